@@ -1,0 +1,36 @@
+#include "engine/core/entropy.h"
+
+#include <random>
+
+#include "engine/core/run_state.h"
+#include "engine/engine.h"
+
+namespace Daub::Entropy {
+namespace {
+
+std::mt19937 MakeGenerator(uint32_t stream) {
+    std::seed_seq seeds{Engine::Options().seed.value_or(std::random_device{}()), stream};
+    return std::mt19937(seeds);
+}
+
+// Two streams, so that the number of particles on screen never changes which seed the game gets next.
+struct Generators {
+    std::mt19937 seeds = MakeGenerator(0);
+    std::mt19937 cosmetic = MakeGenerator(1);
+};
+
+}  // namespace
+
+int32_t NextSeed() {
+    return static_cast<int32_t>(RunState<Generators>().seeds());
+}
+
+float Range(float min, float max) {
+    return min + (max - min) * std::uniform_real_distribution<float>()(RunState<Generators>().cosmetic);
+}
+
+int Range(int min, int max) {
+    return max <= min ? min : std::uniform_int_distribution<int>(min, max - 1)(RunState<Generators>().cosmetic);
+}
+
+}  // namespace Daub::Entropy

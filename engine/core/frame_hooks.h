@@ -1,0 +1,18 @@
+// Lets parts of the engine that are not components take their turn at the start of every frame.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace Daub {
+
+struct FrameHooks {
+    using Hook = std::function<void()>;
+
+    // Hand over the results of file and network work that has finished meanwhile.
+    std::vector<Hook> deliver;
+    // Block until such work has finished. Only runs on virtual time call them, to come out the same every time.
+    std::vector<Hook> settle;
+};
+
+}  // namespace Daub
