@@ -1,0 +1,20 @@
+#include "engine/render/drawable.h"
+
+namespace Daub {
+
+void DrawSink::AddQuad(const TriangleStyle& style, const std::array<WorldVertex, 4>& corners) {
+    static constexpr std::array<uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
+    AddTriangles(style, corners, INDICES);
+}
+
+void DrawSink::AddSprite(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up, Color color, bool additive) {
+    const Vec2 textureSize = sprite ? Vec2(sprite.texture->size) : Vec2(1);
+    const Vec2 min = sprite.region.min / textureSize;
+    const Vec2 max = sprite.region.Max() / textureSize;
+    AddQuad({.texture = sprite.texture.get(), .additive = additive}, {{{center - right - up, {min.x, max.y}, color},
+                                                                       {center - right + up, min, color},
+                                                                       {center + right + up, {max.x, min.y}, color},
+                                                                       {center + right - up, max, color}}});
+}
+
+}  // namespace Daub

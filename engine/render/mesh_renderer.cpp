@@ -1,0 +1,24 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace Daub {
+
+const std::shared_ptr<Material>& MeshRenderer::OwnMaterial() {
+    if (!material || materialOwner.Get() != this || ownMaterial.Get() != material.get()) {
+        material = material ? std::make_shared<Material>(*material) : Materials::Lit();
+        materialOwner = this;
+        ownMaterial = material.get();
+    }
+    return material;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return mesh ? mesh->ComputeBounds(Object().WorldMatrix()) : Bounds{Object().Position(), Object().Position()};
+}
+
+void MeshRenderer::Draw(DrawSink& sink) const {
+    if (mesh && material) sink.AddMesh(*mesh, *material, Object().WorldMatrix());
+}
+
+}  // namespace Daub
