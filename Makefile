@@ -1,5 +1,40 @@
-SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
+# The everyday commands. CMake does the building; see CMakePresets.json.
 
-.PHONY: format
+JOBS ?= $(shell nproc)
+SOURCES = $(wildcard $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp'))
+
+.PHONY: build run test sanitize bench format check packages
+
+build: packages build/build.ninja
+	cmake --build build
+
+run: packages build/build.ninja
+	cmake --build build --target daub
+	build/daub
+
+test: build
+	ctest --test-dir build -j $(JOBS) --output-on-failure
+
+# The tests again, under AddressSanitizer and UBSan.
+sanitize: packages build-sanitize/build.ninja
+	cmake --build build-sanitize
+	ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure
+
+bench: build
+	build/daub-bench
+
 format:
-	@clang-format-16 -i $(wildcard $(SOURCES))
+	@clang-format-16 -i $(SOURCES)
+
+check: packages
+	@clang-format-16 --dry-run --Werror $(SOURCES)
+	scripts/check-layers
+
+packages:
+	@scripts/install-packages
+
+build/build.ninja: | packages
+	cmake --preset release
+
+build-sanitize/build.ninja: | packages
+	cmake --preset sanitize

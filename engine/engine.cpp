@@ -94,6 +94,11 @@ void Engine::SetPaused(bool paused) {
     World::Current().SendPause(paused);
 }
 
+void Engine::Idle(double realSeconds) {
+    WallClock::Advance(realSeconds);
+    RunHooks(RunState<FrameHooks>().whilePaused);
+}
+
 void Engine::SettleBackgroundWork() {
     RunHooks(RunState<FrameHooks>().settle);
 }

@@ -37,8 +37,9 @@ public:
     // A frame is Update, then the drawing if there is any, then EndFrame.
     void Update(double realSeconds);
     void EndFrame();
-    // No frames are run while the app is paused.
+    // While the app is paused, Idle takes the place of its frames.
     void SetPaused(bool paused);
+    void Idle(double realSeconds);
     // Gives pending file and network work the real time it needs.
     void SettleBackgroundWork();
 };

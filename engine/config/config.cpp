@@ -31,7 +31,7 @@ Override ParseOverride(const std::string& text) {
     const size_t equals = text.find('=');
     const size_t point = text.find('.');
     if (equals == std::string::npos || point == 0 || point == std::string::npos || point + 1 >= equals) {
-        throw StartupError(fmt::format("the setting \"{}\" is not of the form FILE.KEY=VALUE", text));
+        throw SettingError(fmt::format("the setting \"{}\" is not of the form FILE.KEY=VALUE", text));
     }
     return {text.substr(0, point), text.substr(point + 1, equals - point - 1), text.substr(equals + 1)};
 }
@@ -43,7 +43,7 @@ void ApplyOverride(Json& document, const Override& change) {
     try {
         document[Json::json_pointer(pointer)] = value.is_discarded() ? Json(change.value) : value;
     } catch (const Json::exception&) {
-        throw StartupError(fmt::format("{}.json: {} is not a known key", change.file, change.key));
+        throw SettingError(fmt::format("{}.json: {} is not a known key", change.file, change.key));
     }
 }
 
@@ -60,7 +60,7 @@ struct ConfigReader::Source {
     }
 
     [[noreturn]] void Fail(std::string_view key, std::string_view problem) const {
-        throw StartupError(fmt::format("{}.json: {} {}", file, PathOf(key), problem));
+        throw SettingError(fmt::format("{}.json: {} {}", file, PathOf(key), problem));
     }
 
     const Json& Take(std::string_view key, bool (Json::*hasType)() const noexcept, std::string_view typeName) {
@@ -80,7 +80,7 @@ struct ConfigReader::Source {
 
 void ConfigReader::ReadFile(std::string_view file, const Visit& read) {
     Json document = Json::parse(Assets::Read(AssetName(file)), nullptr, false);
-    if (!document.is_object()) throw StartupError(fmt::format("{}.json is not a JSON object", file));
+    if (!document.is_object()) throw SettingError(fmt::format("{}.json is not a JSON object", file));
     for (const std::string& text : Engine::Options().settings) {
         if (const Override change = ParseOverride(text); change.file == file) ApplyOverride(document, change);
     }
@@ -91,7 +91,7 @@ void ConfigReader::CheckOverrides() {
     for (const std::string& text : Engine::Options().settings) {
         const std::string file = ParseOverride(text).file;
         if (!std::filesystem::exists(Assets::Path(AssetName(file)))) {
-            throw StartupError(fmt::format("the setting \"{}\" names {}.json, which does not exist", text, file));
+            throw SettingError(fmt::format("the setting \"{}\" names {}.json, which does not exist", text, file));
         }
     }
 }

@@ -7,7 +7,7 @@
 //         static WheelConfig Read(ConfigReader& in) { return {.adSpins = in.Int("adSpins", 0, 10)}; }
 //     };
 //
-// A missing or unknown key, a wrong type or a value out of range throws a StartupError that names the file and key.
+// A missing or unknown key, a wrong type or a value out of range throws a SettingError that names the file and key.
 #pragma once
 
 #include <functional>

@@ -13,6 +13,8 @@ struct FrameHooks {
     std::vector<Hook> deliver;
     // Block until such work has finished. Only runs on virtual time call them, to come out the same every time.
     std::vector<Hook> settle;
+    // Run a few times a second while the app is paused and has no frames.
+    std::vector<Hook> whilePaused;
 };
 
 }  // namespace Daub

@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The reason lies in a configuration file or in an override of one.
+class SettingError : public StartupError {
+public:
+    using StartupError::StartupError;
+};
+
 }  // namespace Daub

@@ -24,7 +24,7 @@ float EaseIn(Family family, float t, float overshoot) {
         case Family::ELASTIC: break;
     }
     const float amplitude = std::max(overshoot, 1.0F);
-    return amplitude * std::exp2(10 * (t - 1)) * std::sin((1 - t) * 2 * PI / ELASTIC_PERIOD + std::asin(1 / amplitude));
+    return amplitude * std::exp2(10 * (t - 1)) * std::sin(std::asin(1 / amplitude) - (1 - t) * 2 * PI / ELASTIC_PERIOD);
 }
 
 }  // namespace

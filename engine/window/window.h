@@ -1,0 +1,63 @@
+// The program's window with its OpenGL ES 3 context, which is current for as long as the window lives. It turns the
+// desktop's events into the engine's input and keeps the Display up to date.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/math.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Daub {
+
+struct Texture;
+
+struct WindowOptions {
+    // One that fits the desktop when none is given.
+    std::optional<Vec2i> size;
+    // Only a context to draw with: needs no display and shows nothing.
+    bool offscreen = false;
+    std::string title;
+};
+
+class Window {
+public:
+    // Throws a StartupError when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options);
+
+    void SetIcon(const Texture& icon);
+    // Handles everything that has happened, after waiting up to that long for something to happen.
+    void PumpEvents(double waitSeconds = 0);
+    // Shows what has been drawn, with or without vertical sync as the Display asks.
+    void Swap();
+    // Minimises the window that exists, if one does.
+    static void Minimize();
+
+    // By the close button, SIGINT or SIGTERM.
+    bool IsCloseRequested() const { return closeRequested; }
+    bool HasLostFocus() const { return lostFocus; }
+    bool IsMinimized() const { return minimized; }
+    // Both in pixels, which on a dense display are more than the window's own units.
+    Vec2i PixelSize() const;
+    Rect PictureArea() const;
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+    void UpdateDisplay() const;
+    // From fractions of the window, counted from its top left.
+    Vec2 ToPicture(Vec2 fractions) const;
+    Vec2 MouseToPicture(int x, int y) const;
+
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+    std::optional<bool> verticalSync;
+    bool closeRequested = false;
+    bool lostFocus = false;
+    bool minimized = false;
+};
+
+}  // namespace Daub
