@@ -18,4 +18,35 @@ foreach(asset ${plain_assets})
   daub_copy_asset(${PROJECT_SOURCE_DIR}/assets/${asset} ${asset})
 endforeach()
 
+find_file(DAUB_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+daub_copy_asset(${DAUB_FONT} fonts/Quicksand-Bold.ttf)
+
+# Every picture is rendered at its own size, and then all are packed into the atlas.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+add_executable(daub-pack-atlas tools/pack_atlas/main.cpp)
+target_link_libraries(daub-pack-atlas PRIVATE PkgConfig::STB)
+
+file(GLOB drawings CONFIGURE_DEPENDS assets/art/*.svg)
+set(rendered_dir ${PROJECT_BINARY_DIR}/art)
+set(rendered_files)
+foreach(drawing ${drawings})
+  cmake_path(GET drawing STEM name)
+  add_custom_command(
+    OUTPUT ${rendered_dir}/${name}.png
+    COMMAND ${RSVG_CONVERT} --output ${rendered_dir}/${name}.png ${drawing}
+    DEPENDS ${drawing}
+    COMMENT "Rendering ${name}.svg")
+  list(APPEND rendered_files ${rendered_dir}/${name}.png)
+endforeach()
+
+set(atlas_files ${DAUB_ASSETS_DIR}/atlas/index.txt ${DAUB_ASSETS_DIR}/atlas/pages.rgba)
+add_custom_command(
+  OUTPUT ${atlas_files}
+  COMMAND daub-pack-atlas ${rendered_dir} ${DAUB_ASSETS_DIR}/atlas ${drawings}
+  DEPENDS daub-pack-atlas ${rendered_files}
+  COMMENT "Packing the atlas")
+list(APPEND daub_asset_files ${atlas_files})
+
 add_custom_target(daub_assets DEPENDS ${daub_asset_files})

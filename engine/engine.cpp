@@ -10,6 +10,8 @@
 #include "engine/time/time.h"
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace Daub {
 namespace {
@@ -67,8 +69,10 @@ void Engine::Update(double realSeconds) {
     WallClock::Advance(realSeconds);
     InputDevices::Current().BeginFrame();
     SceneLoader::Current().Update();
+    Canvas::FitAll();
     world.RunStarts();
     RunHooks(RunState<FrameHooks>().deliver);
+    UiEventSystem::Current().Update();
 
     world.RunFixedUpdates();
     world.RunUpdates();

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 
 namespace Daub {
@@ -97,6 +98,14 @@ Node& Node::FillWidth(float left, float right) {
         rect.SetAnchors({0, rect.AnchorMin().y}, {1, rect.AnchorMax().y});
         rect.SetOffsets({left, rect.OffsetMin().y}, {-right, rect.OffsetMax().y});
     });
+}
+
+Node& Node::OnClick(std::function<void()> listener) {
+    return AddClickAction([listener = std::move(listener)](SceneObject& /*button*/) { listener(); });
+}
+
+Node& Node::AddClickAction(Step action) {
+    return Set<Button>([action = std::move(action)](Button& button) { button.actions.push_back(action); });
 }
 
 std::unique_ptr<SceneObject> Node::Build() const {

@@ -72,6 +72,18 @@ public:
     // Stretches across the parent and keeps the vertical placement given before.
     Node& FillWidth(float left = 0, float right = 0);
 
+    // Each makes the object a button and adds a listener. A method is called on the nearest component of its class at
+    // or above the button, found at the click, so that copies of the button work too.
+    template <class T, class Result, class... Parameters, class... Args>
+    Node& OnClick(Result (T::*method)(Parameters...), Args... args) {
+        return AddClickAction([=](SceneObject& button) { (Nearest<T>(button).*method)(args...); });
+    }
+    template <class T, class Result, class... Parameters, class... Args>
+    Node& OnClick(Result (T::*method)(Parameters...) const, Args... args) {
+        return AddClickAction([=](SceneObject& button) { (Nearest<T>(button).*method)(args...); });
+    }
+    Node& OnClick(std::function<void()> listener);
+
     // Outside any scene.
     std::unique_ptr<SceneObject> Build() const;
     // Under `parent`, or at the top of the scene.
@@ -80,6 +92,13 @@ public:
     SceneObject& MakeTemplate() const;
 
 private:
+    template <class T>
+    static T& Nearest(const SceneObject& object) {
+        T* found = object.FindInParents<T>();
+        return found ? *found : object.Get<T>();
+    }
+    Node& AddClickAction(Step action);
+
     std::string name;
     std::vector<Step> steps;
     std::vector<Node> children;
