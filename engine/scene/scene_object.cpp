@@ -196,6 +196,21 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     added.SyncActivation();
 }
 
+void SceneObject::Remove(Component& component) {
+    component.StopAllRoutines();
+    component.SetEnabled(false);
+    if (component.awake) Log::Guarded([&component] { component.OnDestroy(); });
+    component.MarkDestroyed();
+    if (&component == rect) rect = nullptr;
+
+    // An object of its own carries it to the end of the frame, since its code may still be running.
+    const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    auto carrier = std::make_unique<SceneObject>(name);
+    carrier->components.push_back(std::move(*place));
+    components.erase(place);
+    World::Current().Bury(std::move(carrier));
+}
+
 void SceneObject::ThrowMissingComponent(const std::type_info& type) const {
     throw std::runtime_error(fmt::format("\"{}\" has no {}", Path(), TypeName(type)));
 }

@@ -92,6 +92,8 @@ public:
         Attach(std::move(component));
         return added;
     }
+    // Destroys one of this object's components at once.
+    void Remove(Component& component);
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
 
     // T may be any base class or interface of a component. The Try and Find forms answer null where Get throws.

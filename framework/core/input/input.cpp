@@ -2,7 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
+#include "engine/time/time.h"
+#include "framework/core/debug/debug_console.h"
+#include "framework/core/debug/debug_shortcuts.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/core/events/singleton.h"
+#include "framework/core/startup/app.h"
 
 namespace Daub {
 
@@ -10,7 +17,67 @@ void Input::Awake() {
     Singleton::SetInstance(this, instance);
 }
 
+void Input::Start() {
+    EventManager::AddListener<Events::Core::Init>(this, [this] {
+        if (state == State::REPLAY) state = State::IDLE;
+    });
+    EventManager::AddListener<Events::Progression::Start>(this, [this] { timer = 0; });
+    EventManager::AddListener<Events::Progression::Win>(this, &Input::StopRecording);
+    EventManager::AddListener<Events::Progression::Fail>(this, &Input::StopRecording);
+    const auto replay = [this] { StartReplaying(); };
+    DebugShortcuts::Add(KeyboardKey::X, "Start recording input", [this] { StartRecording(); });
+    DebugShortcuts::Add(KeyboardKey::Z, "Start replaying input", replay, replay);
+}
+
+void Input::Update() {
+    timer += Time::Delta();
+    if (state == State::REPLAY) currentTouch = recording.PlayTo(timer).value_or(currentTouch);
+    if (state == State::RECORD) UpdateRecord();
+}
+
+void Input::StartRecording() {
+    if (state == State::RECORD) return StopRecording();
+    state = State::RECORD;
+    recordingLevel = MessageManager::AskInt("CommonLevel");
+    EventManager::Call<Events::Progression::Start>();
+    recording = {};
+    UpdateRecord();
+    Log::Info("Recording started");
+}
+
+void Input::StopRecording() {
+    if (state != State::RECORD) return;
+    recordingLoaded = true;
+    state = State::IDLE;
+    Log::Info("Recording finished");
+}
+
+void Input::UpdateRecord() {
+    const InputDevices& devices = InputDevices::Current();
+    TouchPhase phase = devices.WasPointerReleased() ? TouchPhase::ENDED : TouchPhase::CANCELED;
+    if (devices.IsPointerHeld()) phase = devices.WasPointerPressed() ? TouchPhase::BEGAN : TouchPhase::MOVED;
+    recording.Record(timer, phase, devices.PointerPosition());
+}
+
+void Input::StartReplaying() {
+    if (!recordingLoaded) return;
+    if (MessageManager::AskInt("CommonLevel") != recordingLevel) {
+        DebugConsole::Execute(fmt::format("level {}", recordingLevel));
+        return;
+    }
+    state = State::REPLAY;
+    recording.Rewind();
+    EventManager::Call<Events::Progression::Start>();
+    Log::Info("Replaying");
+}
+
+const Touch* Input::ReplayedTouch() {
+    const bool standsIn = instance && instance->state == State::REPLAY && App::IsInputReplayEnabled();
+    return standsIn ? &instance->currentTouch : nullptr;
+}
+
 std::span<const Touch> Input::Touches() {
+    if (const Touch* touch = ReplayedTouch()) return {touch, touch->IsDown() ? 1U : 0U};
     return InputDevices::Current().Touches();
 }
 
@@ -19,23 +86,28 @@ int Input::TouchCount() {
 }
 
 Touch Input::GetTouch(int index) {
+    if (const Touch* touch = ReplayedTouch()) return *touch;
     if (index < 0 || index >= TouchCount()) throw std::out_of_range("There is no touch " + std::to_string(index));
     return Touches()[index];
 }
 
 Vec2 Input::MousePosition() {
+    if (const Touch* touch = ReplayedTouch()) return touch->position;
     return InputDevices::Current().PointerPosition();
 }
 
 bool Input::GetMouseButton(int button) {
+    if (const Touch* touch = ReplayedTouch()) return touch->IsDown();
     return button == 0 && InputDevices::Current().IsPointerHeld();
 }
 
 bool Input::GetMouseButtonDown(int button) {
+    if (const Touch* touch = ReplayedTouch()) return touch->phase == TouchPhase::BEGAN;
     return button == 0 && InputDevices::Current().WasPointerPressed();
 }
 
 bool Input::GetMouseButtonUp(int button) {
+    if (const Touch* touch = ReplayedTouch()) return touch->phase == TouchPhase::ENDED;
     return button == 0 && InputDevices::Current().WasPointerReleased();
 }
 

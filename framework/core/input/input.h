@@ -1,4 +1,5 @@
-// The one door through which the game reads touches, the pointer, keys and axes.
+// The one door through which the game reads touches, the pointer, keys and axes. For developers, key X records
+// the pointer and key Z replays it; the replay stands in for the real pointer when the setting app.inputReplay is on.
 #pragma once
 
 #include <span>
@@ -6,6 +7,7 @@
 
 #include "engine/input/input_devices.h"
 #include "engine/scene/component.h"
+#include "framework/core/input/touch_recording.h"
 
 namespace Daub {
 
@@ -31,7 +33,26 @@ public:
     static float GetAxis(std::string_view axis);
 
 private:
+    enum class State { IDLE, RECORD, REPLAY };
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void StartRecording();
+    void StopRecording();
+    void UpdateRecord();
+    void StartReplaying();
+    // Null unless a replay stands in for the real pointer.
+    static const Touch* ReplayedTouch();
+
+    State state = State::IDLE;
+    // Scaled seconds since the level's play began.
+    float timer = 0;
+    TouchRecording recording;
+    int recordingLevel = 0;
+    bool recordingLoaded = false;
+    Touch currentTouch{.phase = TouchPhase::CANCELED};
 };
 
 }  // namespace Daub

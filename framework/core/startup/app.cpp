@@ -68,6 +68,10 @@ bool IsDebugDrawEnabled() {
     return Config<AppConfig>().debugDraw;
 }
 
+bool IsInputReplayEnabled() {
+    return Config<AppConfig>().inputReplay;
+}
+
 bool IsCursorEnabled() {
     return Config<AppConfig>().cursor;
 }

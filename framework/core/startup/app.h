@@ -34,5 +34,7 @@ const JoystickConfig& GetJoystickConfig();
 bool IsRecordMode();
 bool IsDebugDrawEnabled();
 bool IsCursorEnabled();
+// For developers: whether a replayed recording stands in for the real pointer.
+bool IsInputReplayEnabled();
 
 }  // namespace Daub::App

@@ -50,7 +50,8 @@ AppConfig AppConfig::Read(ConfigReader& in) {
             .recordMode = in.Bool("recordMode"),
             .joystickConfig = in.Object("joystickConfig", ReadJoystick),
             .debugDraw = in.Bool("debugDraw"),
-            .cursor = in.Bool("cursor")};
+            .cursor = in.Bool("cursor"),
+            .inputReplay = in.Bool("inputReplay")};
 }
 
 }  // namespace Daub

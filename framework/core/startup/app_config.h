@@ -28,6 +28,7 @@ struct AppConfig {
     JoystickConfig joystickConfig;
     bool debugDraw = true;
     bool cursor = false;
+    bool inputReplay = false;
 
     static AppConfig Read(ConfigReader& in);
 };
