@@ -76,4 +76,8 @@ bool IsCursorEnabled() {
     return Config<AppConfig>().cursor;
 }
 
+bool IsDevelopmentBuild() {
+    return Config<AppConfig>().developmentBuild;
+}
+
 }  // namespace Daub::App

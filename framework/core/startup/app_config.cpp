@@ -51,7 +51,8 @@ AppConfig AppConfig::Read(ConfigReader& in) {
             .joystickConfig = in.Object("joystickConfig", ReadJoystick),
             .debugDraw = in.Bool("debugDraw"),
             .cursor = in.Bool("cursor"),
-            .inputReplay = in.Bool("inputReplay")};
+            .inputReplay = in.Bool("inputReplay"),
+            .developmentBuild = in.Bool("developmentBuild")};
 }
 
 }  // namespace Daub
