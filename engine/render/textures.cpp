@@ -1,12 +1,12 @@
 #include "engine/render/textures.h"
 
 #include <climits>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+
+#include "engine/files/disk.h"
 
 namespace Daub::Textures {
 namespace {
@@ -66,10 +66,12 @@ std::shared_ptr<Texture> Decode(std::string_view bytes) {
 }
 
 std::shared_ptr<Texture> Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return Decode(bytes.str());
+    try {
+        const Bytes bytes = Disk::Current()->ReadFile(path);
+        return Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
 }
 
 std::string EncodePng(const Texture& texture) {
@@ -87,13 +89,12 @@ std::string EncodePng(const Texture& texture) {
 }
 
 bool SavePng(const Texture& texture, const std::string& path) {
-    const std::string draft = path + ".tmp";
-    std::ofstream file(draft, std::ios::binary);
-    file << EncodePng(texture);
-    file.close();
-    if (file && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    std::remove(draft.c_str());
-    return false;
+    try {
+        Disk::Current()->WriteAtomically(path, EncodePng(texture));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 Color PixelAt(const Texture& texture, Vec2i position) {
