@@ -1,11 +1,14 @@
 #include "tests/support/framework_test.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/save/game_save_manager.h"
 #include "framework/core/save/local_saves.h"
 #include "framework/core/startup/core_managers.h"
 #include "framework/core/startup/resource_manager.h"
 #include "game/scenes/sound_configs.h"
+#include "game/scenes/startup/transition_overlay.h"
 #include "platform/services.h"
 
 namespace Daub {
@@ -13,6 +16,10 @@ namespace Daub {
 FrameworkTest::FrameworkTest(std::vector<std::string> settings) : EngineTest(std::move(settings)) {
     ProvideService<AnalyticsClient>(analytics);
     ProvideService<HapticsClient>(haptics);
+    Node openCurtain = TransitionOverlay()
+                           .Set<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0; })
+                           .Set<Canvas>([](Canvas& canvas) { canvas.SetEnabled(false); });
+    Node("Other", {openCurtain}).Spawn();
     CoreManagers(DefaultSfxConfig()).Spawn();
     RunLoadingQueue();
 }

@@ -7,8 +7,14 @@
 #include "framework/core/debug/debug_shortcuts.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/startup/resource_manager.h"
+#include "framework/core/startup/scene_transition_manager.h"
 
 namespace Daub {
+
+void DebugConsole::ConsoleCommands::Reset() {
+    SceneTransitionManager& transitions = *SceneTransitionManager::instance;
+    if (transitions.GetSceneLoadProgress() == 1) transitions.RestartGameScene();
+}
 
 void DebugConsole::Awake() {
     Singleton::SetInstance(this, instance);
@@ -26,6 +32,7 @@ void DebugConsole::Init() {
         window->SetName("Console");
         window->KeepAcrossScenes();
     }
+    AddCommand("reset", "Resets the scene", ConsoleCommands::Reset);
 }
 
 void DebugConsole::Register(ConsoleCommand command) {

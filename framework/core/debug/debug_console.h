@@ -17,6 +17,10 @@ namespace Daub {
 
 class DebugConsole final : public Component {
 public:
+    struct ConsoleCommands {
+        static void Reset();
+    };
+
     static inline Ref<DebugConsole> instance;
 
     // The window, inactive until it is opened. Commands work without one.

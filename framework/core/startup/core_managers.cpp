@@ -11,6 +11,7 @@
 #include "framework/core/save/game_save_manager.h"
 #include "framework/core/save/preferences.h"
 #include "framework/core/startup/resource_manager.h"
+#include "framework/core/startup/scene_transition_manager.h"
 #include "framework/core/time/game_time.h"
 
 namespace Daub {
@@ -22,6 +23,7 @@ Node CoreManagers(SfxConfig defaultSounds) {
         .With<MessageManager>()
         .With<ResourceManager>()
         .With<Preferences>()
+        .With<SceneTransitionManager>()
         .With<DebugConsole>()
         .With<DebugShortcuts>()
         .With<GameTime>()

@@ -7,6 +7,7 @@
 namespace Daub {
 
 // Survives the change of scene. It goes first in the scene, so that it has woken before the features do.
+// The scene must also have the overlay that the SceneTransitionManager looks for.
 Node CoreManagers(SfxConfig defaultSounds);
 
 }  // namespace Daub

@@ -1,0 +1,31 @@
+#include "game/scenes/scenes.h"
+
+#include "engine/scene/scene_loader.h"
+#include "framework/core/palettes/palette_config.h"
+#include "framework/core/startup/app_config.h"
+#include "framework/core/startup/scene_transition_manager.h"
+
+namespace Daub {
+namespace {
+
+// Reading each now lets a mistake stop the start, instead of the feature that first needs the file.
+void ValidateConfiguration() {
+    ConfigReader::CheckOverrides();
+    Config<AppConfig>();
+    PaletteConfig::Load();
+}
+
+}  // namespace
+
+void StartGame() {
+    ValidateConfiguration();
+
+    using Scene = SceneTransitionManager::Scene;
+    const std::string startupScene = SceneTransitionManager::GetSceneName(Scene::STARTUP);
+    SceneLoader& loader = SceneLoader::Current();
+    loader.Register(startupScene, StartupScene);
+    loader.Register(SceneTransitionManager::GetSceneName(Scene::GAME), GameScene);
+    loader.LoadNow(startupScene);
+}
+
+}  // namespace Daub

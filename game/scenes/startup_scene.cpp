@@ -1,0 +1,67 @@
+#include "engine/core/type_name.h"
+#include "engine/render/camera.h"
+#include "framework/core/events/persistent_object.h"
+#include "framework/core/palettes/palette_manager.h"
+#include "framework/core/startup/app.h"
+#include "framework/core/startup/core_managers.h"
+#include "framework/core/startup/startup_manager.h"
+#include "framework/services/analytics/analytics.h"
+#include "framework/services/analytics/remote_config_manager.h"
+#include "game/scenes/scenes.h"
+#include "game/scenes/sound_configs.h"
+#include "game/scenes/startup/transition_overlay.h"
+
+namespace Daub {
+namespace {
+
+// A manager on an object that is named after it.
+template <class T, class... Args>
+Node Manager(Args... args) {
+    return Node(TypeName(typeid(T))).With<T>(std::move(args)...);
+}
+
+Node Persistent(std::string name, std::vector<Node> managers) {
+    return Node(std::move(name), std::move(managers)).With<PersistentObject>();
+}
+
+Node MainCamera() {
+    return Node("Main Camera").Set<Camera>([](Camera& camera) {
+        camera.isMain = true;
+        camera.backgroundColor = App::GetTransitionColor().WithAlpha(1);
+    });
+}
+
+}  // namespace
+
+std::vector<Node> StartupScene() {
+    // clang-format off
+    return {
+        CoreManagers(DefaultSfxConfig()),
+
+        Persistent("Presentation", {
+            Manager<PaletteManager>(PaletteMaterial("CameraBackground"), PaletteMaterial("Fog")),
+        }),
+
+        Persistent("Progression", {
+        }),
+
+        Persistent("Features", {
+        }),
+
+        Persistent("Services", {
+            Manager<Analytics>(),
+            Manager<RemoteConfigManager>(),
+        }),
+
+        Persistent("DeveloperTools", {
+        }),
+
+        // These go with the scene.
+        MainCamera(),
+        Node("Other", {TransitionOverlay()}),
+        Manager<StartupManager>(),
+    };
+    // clang-format on
+}
+
+}  // namespace Daub
