@@ -6,6 +6,7 @@
 #include "engine/core/system_info.h"
 #include "framework/core/debug/debug_shortcuts.h"
 #include "framework/core/events/singleton.h"
+#include "framework/core/input/input.h"
 #include "framework/core/startup/resource_manager.h"
 #include "framework/core/startup/scene_transition_manager.h"
 
@@ -24,6 +25,10 @@ void DebugConsole::Awake() {
 
 void DebugConsole::Start() {
     ResourceManager::AddToLoadingQueue(this, &DebugConsole::Init);
+}
+
+void DebugConsole::Update() {
+    if (Input::GetKeyDown(KeyboardKey::BACK_QUOTE)) SetVisible(!IsVisible());
 }
 
 void DebugConsole::Init() {

@@ -12,6 +12,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "framework/core/debug/console_command.h"
+#include "framework/core/debug/console_log.h"
 
 namespace Daub {
 
@@ -40,12 +41,16 @@ public:
     // A bare name finds the first command of that name in Commands(). Answers false when the line was refused.
     static bool Execute(std::string_view line);
 
+    static const ConsoleLog& GetLog() { return instance->log; }
+
+    // The backquote key opens and closes the window.
     static bool IsVisible();
     static void SetVisible(bool visible);
 
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void Init();
 
     static void Register(ConsoleCommand command);
@@ -53,6 +58,7 @@ private:
     static std::string Help();
 
     std::vector<ConsoleCommand> commands;
+    ConsoleLog log;
     Ref<SceneObject> window;
 };
 
