@@ -1,0 +1,51 @@
+#include "app/windowed_game.h"
+
+#include "app/application.h"
+#include "app/frame_pacer.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/display.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window.h"
+
+namespace Daub {
+namespace {
+
+// How long a paused game sleeps before it looks at what has fallen due.
+constexpr double PAUSED_SLEEP_SECONDS = 0.5;
+
+}  // namespace
+
+void RunInWindow(const LaunchOptions& options) {
+    Application application(options, OutsideEffects::CARRY_OUT);
+    Engine& engine = application.GetEngine();
+    Window window({.size = options.size, .title = "Daub"});
+    Renderer renderer;
+    AudioOutput audio;
+    FramePacer pacer;
+
+    const auto present = [&] {
+        renderer.Present(window.PixelSize(), window.PictureArea());
+        window.Swap();
+    };
+    while (!window.IsCloseRequested() && !Engine::IsQuitRequested()) {
+        const bool wasPaused = Engine::IsPaused();
+        window.PumpEvents(wasPaused ? PAUSED_SLEEP_SECONDS : 0);
+        const double elapsed = pacer.Lap();
+        engine.SetPaused(window.HasLostFocus() || window.IsMinimized());
+
+        if (Engine::IsPaused()) {
+            engine.Idle(elapsed);
+            // The window may have been uncovered or resized.
+            if (!window.IsMinimized()) present();
+        } else {
+            engine.Update(wasPaused ? 0 : elapsed);
+            renderer.Draw();
+            present();
+            engine.EndFrame();
+        }
+        audio.Update();
+        pacer.WaitForNextFrame(Display::Current().targetFrameRate);
+    }
+}
+
+}  // namespace Daub
