@@ -22,9 +22,9 @@ struct Run {
     bool paused = false;
 };
 
-void RunHooks(const std::vector<FrameHooks::Hook>& hooks) {
-    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add another, which also moves the one that is running.
-    for (size_t i = 0; i < hooks.size(); ++i) Log::Guarded(FrameHooks::Hook(hooks[i]));
+void RunHooks(const std::deque<FrameHooks::Hook>& hooks) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add another.
+    for (size_t i = 0; i < hooks.size(); ++i) Log::Guarded(hooks[i]);
 }
 
 }  // namespace
