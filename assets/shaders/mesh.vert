@@ -26,6 +26,8 @@ uniform vec2 surface;
 
 // Lets light reach a little past the terminator, which keeps round shapes soft.
 const float WRAP = 0.2;
+const float SHADOW_LIFT = 0.35;
+const float SHADOW_RICHNESS = 1.8;
 
 out vec4 shade;
 #ifdef TEXTURED
@@ -43,6 +45,14 @@ float Diffuse(vec3 facing, vec3 toLight) {
     return max(dot(facing, toLight) + WRAP, 0.0) / (1.0 + WRAP);
 }
 
+// A colour that is only darkened turns muddy, so in shadow it grows richer and keeps more of its brightness.
+vec3 Shaded(vec3 base, vec3 light) {
+    vec3 hue = base / max(max(base.r, base.g), max(base.b, 1e-4));
+    float saturation = 1.0 - min(hue.r, min(hue.g, hue.b));
+    float shadow = clamp(1.0 - light.g, 0.0, 1.0);
+    return base * (light + SHADOW_LIFT * shadow * saturation) * mix(vec3(1.0), hue, min(SHADOW_RICHNESS * shadow, 1.0));
+}
+
 void main() {
     vec3 world = vec4(position, 1.0) * rows;
     gl_Position = viewProjection * vec4(world, 1.0);
@@ -57,7 +67,7 @@ void main() {
                  LIGHT_COLOR(0) * Diffuse(facing, LIGHT_DIRECTION(0)) +
                  LIGHT_COLOR(1) * Diffuse(facing, LIGHT_DIRECTION(1));
     float alpha = max(color.a, surface.y) * tint.a;
-    shade = vec4(color.rgb * tint.rgb * mix(vec3(1.0), light, surface.x), 1.0) * alpha;
+    shade = vec4(Shaded(color.rgb * tint.rgb, mix(vec3(1.0), light, surface.x)), 1.0) * alpha;
 
 #ifdef TEXTURED
     texturePoint = uv * textureTransform.xy + textureTransform.zw;

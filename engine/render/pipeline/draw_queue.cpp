@@ -6,6 +6,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
 namespace Daub {
@@ -56,7 +57,7 @@ void DrawQueue::Begin(const View& passView, float opacity) {
 void DrawQueue::Add(const Drawable& drawable) {
     current = &drawable;
     firstOwnBlended = blended.size();
-    drawable.Draw(*this);
+    Log::Guarded([&] { drawable.Draw(*this); });
 }
 
 bool DrawQueue::IsInView(Vec3 center, float radius) const {

@@ -182,7 +182,8 @@ void Painter::DrawScreenPass(const ScreenPass& pass, unsigned picture) {
 
 void Painter::WarmUp(const std::string& shader) {
     if (shader == "mesh") {
-        for (unsigned features = 0; features < Shader::DISTANCE_FIELD; ++features) shaders.ForMesh(features);
+        constexpr unsigned ALL_FEATURES = Shader::TEXTURED | Shader::SHINY | Shader::FOGGED;
+        for (unsigned features = 0; features <= ALL_FEATURES; ++features) shaders.ForMesh(features);
     } else if (shader == "flat") {
         for (const unsigned picture : {0U, +Shader::TEXTURED}) {
             shaders.ForTriangles(picture);
