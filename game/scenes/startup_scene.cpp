@@ -1,5 +1,6 @@
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
+#include "engine/render/shader_warm_up.h"
 #include "framework/core/events/persistent_object.h"
 #include "framework/core/palettes/palette_manager.h"
 #include "framework/core/startup/app.h"
@@ -59,7 +60,7 @@ std::vector<Node> StartupScene() {
         // These go with the scene.
         MainCamera(),
         Node("Other", {TransitionOverlay()}),
-        Manager<StartupManager>(),
+        Manager<StartupManager>(ShaderWarmUp::DefaultSet()),
     };
     // clang-format on
 }

@@ -3,6 +3,7 @@
 #include "engine/core/display.h"
 #include "engine/core/memory.h"
 #include "engine/render/light.h"
+#include "engine/render/shader_warm_up.h"
 #include "engine/tween/tween_runner.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/save/preferences.h"
@@ -23,6 +24,10 @@ void SetUpFrames() {
     Atmosphere::Current().groundColor = Atmosphere::Current().skyColor;
 }
 
+void WarmUpAdditionalShaders() {
+    for (const std::vector<std::string>& shaders : App::GetAdditionalWarmupSets()) ShaderWarmUp::Request(shaders);
+}
+
 }  // namespace
 
 void StartupManager::Start() {
@@ -41,6 +46,13 @@ Routine StartupManager::StartUp() {
 void StartupManager::QueueLoadingSteps() const {
     ResourceManager::AddToLoadingQueue([] { RunState<TweenRunner>().Reserve(TWEEN_CAPACITY + SEQUENCE_CAPACITY); },
                                        "Tweening");
+    if (!defaultShaders.empty()) {
+        ResourceManager::AddToLoadingQueue([shaders = defaultShaders] { ShaderWarmUp::Request(shaders); },
+                                           "Default Shader variants");
+    }
+    if (!App::GetAdditionalWarmupSets().empty()) {
+        ResourceManager::AddToLoadingQueue(WarmUpAdditionalShaders, "Additional Shader variants");
+    }
     ResourceManager::AddToLoadingQueue(ReleaseUnusedMemory, "Garbage collection");
 }
 

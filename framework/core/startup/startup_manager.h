@@ -11,6 +11,8 @@ namespace Daub {
 
 class StartupManager final : public Component {
 public:
+    explicit StartupManager(std::vector<std::string> shadersToWarmUp) : defaultShaders(std::move(shadersToWarmUp)) {}
+
     // Whether it has handed over to the first transition.
     static bool IsInitialized() { return instance && instance->initialized; }
 
@@ -21,6 +23,7 @@ private:
     Routine StartUp();
     void QueueLoadingSteps() const;
 
+    std::vector<std::string> defaultShaders;
     bool initialized = false;
 };
 
