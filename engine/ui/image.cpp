@@ -51,13 +51,21 @@ void Image::BuildMesh(UiMesh& mesh) const {
     if (shown && sliced) return BuildSliced(mesh);
     if (shown && preserveAspect) area = FitInside(area, shown.region.size);
     if (fill == Fill::RADIAL) return BuildRadial(mesh, area, UvOf(shown));
-    mesh.AddQuad(FilledPart(area), FilledPart(UvOf(shown)), color);
+    area = FilledPart(area);
+    const Rect uv = FilledPart(UvOf(shown));
+    if (shadowColor.a > 0)
+        mesh.AddQuad({area.min + shadowOffset, area.size}, uv, shadowColor.WithAlpha(shadowColor.a * color.a));
+    mesh.AddQuad(area, uv, color);
 }
 
 void Image::BuildSliced(UiMesh& mesh) const {
     const Sprite& shown = ShownSprite();
     const Margin& border = shown.border;
-    const Rect area = FilledRect();
+    Rect area = FilledRect();
+    // A bar that is shorter than it is thick also grows thinner, so as to stay within the round end of its track.
+    if (const float excess = area.size.y - area.size.x; fill == Fill::HORIZONTAL && excess > 0) {
+        area = Inset(area, {0, excess / 2, 0, excess / 2});
+    }
     // Corners that do not fit shrink evenly, so that round ones stay round.
     const Vec2 room = area.size / glm::max(Vec2(border.left + border.right, border.top + border.bottom), Vec2(1));
     const float unit =

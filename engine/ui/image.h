@@ -16,6 +16,9 @@ public:
     Sprite overrideSprite;
     // Keeps the sprite's proportions, centred. Not for sliced images.
     bool preserveAspect = false;
+    // A copy of a plain image, drawn behind it.
+    Color shadowColor = Colors::CLEAR;
+    Vec2 shadowOffset{0};
 
     // Stretches only the middle, and draws the sprite's border at 100 / (pixels per unit x multiplier) units a pixel.
     bool sliced = false;

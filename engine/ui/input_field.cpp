@@ -59,11 +59,15 @@ void InputField::SetValue(std::string text) {
 }
 
 void InputField::Awake() {
-    label = Object().Child<Text>("Text");
+    for (Text* text : Object().FindAllInChildren<Text>(Search::ALL)) {
+        if (text->Object().Name() != "Text") continue;
+        label = text;
+        break;
+    }
     restX = label->Object().GetRect().AnchoredPosition().x;
     label->richText = false;
-    caretBar = Object().Find("Caret");
-    placeholder = Object().Find("Placeholder");
+    caretBar = label->Object().Find("../Caret");
+    placeholder = label->Object().Find("../Placeholder");
     Show();
 }
 

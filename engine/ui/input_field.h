@@ -1,5 +1,5 @@
-// One line of editable text, shown by its child "Text". The children "Caret" and "Placeholder" may be left out. It has
-// the keyboard while it is the selected object.
+// One line of editable text, shown by the first Text below it that is named "Text". Beside that there may be a "Caret"
+// and a "Placeholder". It has the keyboard while it is the selected object.
 #pragma once
 
 #include <string>

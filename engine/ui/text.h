@@ -17,15 +17,19 @@ public:
     // Make the rectangle follow the text.
     bool fitWidth = false;
     bool fitHeight = false;
+    // With `fitWidth`, when above zero: the text wraps or shrinks to leave this much of its parent's width free.
+    float reservedWidth = 0;
 
-    const TextLayout& Layout() const { return cache.Get(text, *this, LocalRect().size); }
+    const TextLayout& Layout() const { return cache.Get(text, *this, Box().size); }
     // The room that the text takes up.
     Vec2 PreferredSize() const { return Layout().size; }
 
     void UpdateLayout() override;
-    void BuildMesh(UiMesh& mesh) const override { AppendText(mesh, Layout(), LocalRect().min, color, *this); }
+    void BuildMesh(UiMesh& mesh) const override { AppendText(mesh, Layout(), Box().min, color, *this); }
 
 private:
+    // What the text is laid out in.
+    Rect Box() const;
     void LateUpdate() override { UpdateLayout(); }
 
     mutable TextLayoutCache cache;

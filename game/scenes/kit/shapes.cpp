@@ -1,0 +1,74 @@
+#include "game/scenes/kit/shapes.h"
+
+#include "engine/ui/sprite_atlas.h"
+#include "framework/core/ui/ui_decorations.h"
+
+namespace Daub {
+namespace {
+
+constexpr float GLYPH_DROP = 0.07F;
+constexpr float SHADOW_REACH = 30;
+constexpr float SHADOW_DROP = 14;
+constexpr float SHADOW_BORDER = 64;
+constexpr float RAYS_PERIOD = 18;
+
+Node Sliced(std::string name, std::string_view spriteName, Color color, float radius, bool drawsCenter) {
+    return Plain(std::move(name), color).Set<Image>([=, sprite = FindSprite(spriteName)](Image& image) {
+        image.sprite = sprite;
+        image.sliced = true;
+        image.drawsCenter = drawsCenter;
+        image.SetCornerRadius(radius);
+    });
+}
+
+}  // namespace
+
+Node Icon(std::string name, std::string_view sprite, float size, Color tint) {
+    return Node(std::move(name)).Size(Vec2(size)).Set<Image>([tint, found = FindSprite(sprite)](Image& image) {
+        image.sprite = found;
+        image.color = tint;
+        image.preserveAspect = true;
+    });
+}
+
+Node Glyph(std::string name, std::string_view sprite, float size) {
+    return Icon(std::move(name), sprite, size).Set<Image>([size](Image& image) {
+        image.shadowColor = Theme::INK.WithAlpha(0.55F);
+        image.shadowOffset = {0, -size * GLYPH_DROP};
+    });
+}
+
+Node Disc(std::string name, float diameter, Color color) {
+    return Icon(std::move(name), "shape-circle", diameter, color);
+}
+
+Node Knob(std::string name, float diameter) {
+    return Disc(std::move(name), diameter + 2 * Theme::OUTLINE, Theme::INK)
+        .Child(Disc("Side", diameter, Theme::MIST))
+        .Child(Disc("Face", diameter * 0.88F, Colors::WHITE).At({0, diameter * 0.05F}));
+}
+
+Node Plain(std::string name, Color color) {
+    return Node(std::move(name)).Fill().Set<Image>([color](Image& image) { image.color = color; });
+}
+
+Node Rounded(std::string name, Color color, float radius) {
+    return Sliced(std::move(name), "shape-rounded", color, radius, true);
+}
+
+Node RoundedRim(std::string name, Color color, float radius) {
+    return Sliced(std::move(name), "shape-rounded", color, radius, false);
+}
+
+Node DropShadow() {
+    return Sliced("Shadow", "shape-shadow", Color::Hex(0x12132E).WithAlpha(0.4F), SHADOW_BORDER, false)
+        .Fill({-SHADOW_REACH, SHADOW_DROP - SHADOW_REACH, -SHADOW_REACH, -SHADOW_DROP - SHADOW_REACH});
+}
+
+Node Rays(std::string name, float diameter, Color color) {
+    return Icon(std::move(name), "rays", diameter, color).Set<RotatingUiElement>([](RotatingUiElement& rotation) {
+        rotation.period = RAYS_PERIOD;
+    });
+}
+
+}  // namespace Daub
