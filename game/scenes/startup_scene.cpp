@@ -1,16 +1,25 @@
 #include "engine/core/type_name.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader_warm_up.h"
+#include "framework/chest_room/chest_room_manager.h"
 #include "framework/core/events/persistent_object.h"
 #include "framework/core/palettes/palette_manager.h"
 #include "framework/core/startup/app.h"
 #include "framework/core/startup/core_managers.h"
 #include "framework/core/startup/startup_manager.h"
+#include "framework/progression/challenges_manager.h"
+#include "framework/progression/gem_manager.h"
+#include "framework/progression/level_manager.h"
+#include "framework/progression/progression.h"
+#include "framework/progression/score_manager.h"
 #include "framework/services/analytics/analytics.h"
 #include "framework/services/analytics/remote_config_manager.h"
+#include "framework/skins/skins_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/skins/skin_catalogue.h"
 #include "game/scenes/sound_configs.h"
 #include "game/scenes/startup/transition_overlay.h"
+#include "game/scenes/worlds/world_content.h"
 
 namespace Daub {
 namespace {
@@ -44,9 +53,17 @@ std::vector<Node> StartupScene() {
         }),
 
         Persistent("Progression", {
+            Manager<Progression>(),
+            Manager<LevelManager>(),
+            Manager<GemManager>(),
+            Manager<ScoreManager>(),
+            Manager<ChallengesManager>(),
         }),
 
         Persistent("Features", {
+            Manager<SkinsManager>(FindSkinTemplate),
+            Manager<ChestRoomManager>(ChestRoomSfxConfig()),
+            Manager<RoadMapManager>(WorldContent()),
         }),
 
         Persistent("Services", {

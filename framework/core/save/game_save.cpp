@@ -131,4 +131,10 @@ void GameSave::Save(std::string_view name) const {
     Internal::GameSaveManager::instance->Save(std::string(name), writer.Data());
 }
 
+bool GameSave::SaveNow(std::string_view name) const {
+    Save(name);
+    Internal::GameSaveManager::instance->Flush();
+    return Disk::FileExists(LocalSaves::Path(name)) && LocalSaves::Load(name) == writer.Data();
+}
+
 }  // namespace Daub

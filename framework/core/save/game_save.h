@@ -42,6 +42,8 @@ public:
     void WriteBool(bool value);
     void WriteString(std::string_view value);
     void Save(std::string_view name) const;
+    // Waits for the disk, and answers whether the file is there as it was written.
+    [[nodiscard]] bool SaveNow(std::string_view name) const;
 
 private:
     template <class T>

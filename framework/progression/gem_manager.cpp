@@ -1,0 +1,115 @@
+#include "framework/progression/gem_manager.h"
+
+#include <cstdlib>
+
+#include "framework/core/debug/debug_console.h"
+#include "framework/core/debug/debug_shortcuts.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/events/singleton.h"
+#include "framework/core/save/game_save.h"
+#include "framework/core/startup/resource_manager.h"
+#include "framework/progression/level_manager.h"
+#include "framework/progression/saturate.h"
+
+namespace Daub {
+
+namespace {
+
+using Events::Progression::AddGems;
+using Events::Progression::GemCountChanged;
+using Events::Progression::SpendGems;
+
+// Anything less is a gem picked up in a level, which is too frequent to save.
+constexpr int SMALLEST_SAVED_GRANT = 2;
+constexpr int CONSOLE_PARTICLE_COUNT = 20;
+
+int Magnitude(int count) {
+    return Saturate(std::abs(int64_t{count}));
+}
+
+void GrantFromConsole(int count) {
+    if (count == 0) return;
+    EventManager::Call(AddGems(Magnitude(count)));
+    if (Magnitude(count) >= SMALLEST_SAVED_GRANT) {
+        EventManager::Call(Events::UI::AddGemParticlesWorld({100, 100, 0}, CONSOLE_PARTICLE_COUNT));
+    }
+}
+
+}  // namespace
+
+void GemManager::Awake() {
+    Singleton::SetInstance(this, instance);
+}
+
+void GemManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &GemManager::Init);
+    EventManager::AddListener<AddGems>(this, [this](const AddGems& grant) { OnAddGems(grant.count); });
+    EventManager::AddListener<SpendGems>(this, [this](const SpendGems& spend) { OnSpendGems(spend.count); });
+    EventManager::AddListener<Events::Progression::Start>(this, [this] { currentLevelGemsCollected = 0; });
+    EventManager::AddListener<Events::Progression::Win>(this, &GemManager::SaveAndAnnounce);
+    EventManager::AddListener<Events::Progression::Fail>(this, &GemManager::SaveAndAnnounce);
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &GemManager::Load);
+}
+
+void GemManager::Init() {
+    InitConsoleCommands();
+    Load();
+}
+
+void GemManager::InitConsoleCommands() {
+    const auto add = [](const char* command, const char* description, std::function<void(int)> action) {
+        DebugConsole::AddCommand(command, description, std::move(action), LevelManager::CONSOLE_NAMESPACE);
+    };
+    const auto spend = [this](int count) { EventManager::Call(SpendGems(Magnitude(std::min(count, gemCount)))); };
+    add("setgems", "Sets the number of gems", [this, spend](int count) {
+        const int missing = std::max(count, 0) - gemCount;
+        if (missing < 0) {
+            spend(-missing);
+        } else {
+            GrantFromConsole(missing);
+        }
+    });
+    add("addgems", "Adds the desired amount of gems", GrantFromConsole);
+    add("spendgems", "Spends the desired amount of gems", spend);
+    DebugShortcuts::Add(KeyboardKey::G, "addgems 1000", "spendgems 1000");
+}
+
+void GemManager::Load() {
+    if (!GameSave::Exists(SAVE_FILE_NAME)) {
+        gemCount = 0;
+        Save();
+        return;
+    }
+    GameSave save(GameSave::Type::READ);
+    save.Load(SAVE_FILE_NAME);
+    gemCount = Saturate(save.ReadInt(0));
+}
+
+void GemManager::Save() const {
+    GameSave save(GameSave::Type::WRITE, SAVE_FILE_VERSION);
+    save.WriteInt(gemCount);
+    save.Save(SAVE_FILE_NAME);
+}
+
+void GemManager::OnAddGems(int count) {
+    gemCount = SaturatingAdd(gemCount, count);
+    if (count >= SMALLEST_SAVED_GRANT) {
+        Save();
+    } else {
+        ++currentLevelGemsCollected;
+    }
+    EventManager::Call(GemCountChanged(gemCount));
+}
+
+void GemManager::OnSpendGems(int count) {
+    if (gemCount < count) return;
+    gemCount = SaturatingAdd(gemCount, -int64_t{count});
+    SaveAndAnnounce();
+}
+
+void GemManager::SaveAndAnnounce() const {
+    Save();
+    EventManager::Call(GemCountChanged(gemCount));
+}
+
+}  // namespace Daub
