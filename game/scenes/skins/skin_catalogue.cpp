@@ -1,0 +1,103 @@
+#include "game/scenes/skins/skin_catalogue.h"
+
+#include "engine/core/run_state.h"
+#include "engine/mesh/meshes.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/text/world_text.h"
+#include "game/ball/ball_skin_rotation_controller.h"
+#include "game/scenes/maze/maze_materials.h"
+#include "game/scenes/skins/ball_models.h"
+#include "game/scenes/skins/ball_painter.h"
+#include "game/scenes/skins/wall_patterns.h"
+#include "game/scenes/toy_colors.h"
+
+namespace Daub {
+
+namespace {
+
+using MakeTemplate = UnlockableSkin::MakeTemplate;
+
+// The camera's, so that the counter faces it squarely.
+constexpr float VIEW_TILT = 78;
+
+Node Ball(std::string_view id, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, float roll) {
+    return Node(std::string(id)).With<MeshRenderer>(mesh, material).With<BallSkinRotationController>(Vec3(0), roll);
+}
+
+Node PaintedBall(std::string_view id, std::shared_ptr<Mesh> mesh, float roll) {
+    const auto& lacquer = OncePerRun([] { return Materials::Glossy(); });
+    return Ball(id, std::move(mesh), lacquer, roll);
+}
+
+Node CounterBall() {
+    const Vec3 towardsCamera = BallPainter::Face(0, VIEW_TILT - 90);
+    const auto mesh = BallPainter(ToyColors::RED).Spot(towardsCamera, 62, ToyColors::SNOW).Build();
+    return PaintedBall("limited-moves", mesh, 0)
+        .Child(Node("Text")
+                   .Position(towardsCamera * 0.56F)
+                   .Rotation({VIEW_TILT, 0, 0})
+                   .Set<WorldText>([](WorldText& text) {
+                       text.fontSize = 0.66F;
+                       text.letterSpacing = -0.02F;
+                       text.weight = 0.04F;
+                       text.color = ToyColors::COAL;
+                       text.outlineWidth = 0.05F;
+                       text.outlineColor = ToyColors::SNOW;
+                   }));
+}
+
+MakeTemplate FindBall(std::string_view id) {
+    if (id == "default") {
+        return []() -> SceneObject& {
+            return Ball("default", BallPainter(Colors::WHITE).Build(), MazeMaterials::Ball(), 0).MakeTemplate();
+        };
+    }
+    if (id == "limited-moves") return []() -> SceneObject& { return CounterBall().MakeTemplate(); };
+    for (const auto& models : {ToyBalls(), CharacterBalls()}) {
+        for (const BallModel& model : models) {
+            if (model.id != id) continue;
+            return
+                [&model]() -> SceneObject& { return PaintedBall(model.id, model.build(), model.roll).MakeTemplate(); };
+        }
+    }
+    return nullptr;
+}
+
+// A slab of two by two cells, with the pattern laid on from above.
+std::shared_ptr<Mesh> SampleBlock() {
+    constexpr float CELLS = 2;
+    constexpr Color SIDE_SHADE{0.74F, 0.74F, 0.84F};
+    Mesh block = Meshes::RoundedBox({1, 0.3F, 1}, 0.06F);
+    for (MeshVertex& vertex : block.vertices) {
+        vertex.uv = Vec2(0.5F + vertex.position.x, 0.5F - vertex.position.z) * CELLS;
+        vertex.color = Lerp(SIDE_SHADE, Colors::WHITE, Clamp01(vertex.normal.y));
+    }
+    return Share(std::move(block));
+}
+
+SceneObject& WallBlock(std::string_view id, std::shared_ptr<const Texture> texture) {
+    const auto& block = OncePerRun([] { return SampleBlock(); });
+    return Node(std::string(id))
+        .With<MeshRenderer>(block, Materials::Lit(Colors::WHITE, std::move(texture)))
+        .MakeTemplate();
+}
+
+MakeTemplate FindWall(std::string_view id) {
+    if (id == "default") return []() -> SceneObject& { return WallBlock("default", nullptr); };
+    for (const WallPattern& pattern : WallPatterns()) {
+        if (pattern.id != id) continue;
+        return [&pattern]() -> SceneObject& { return WallBlock(pattern.id, PaintWallPattern(pattern)); };
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MakeTemplate FindSkinTemplate(std::string_view pack, std::string_view id) {
+    if (pack == "ball") return FindBall(id);
+    return pack == "maze" ? FindWall(id) : nullptr;
+}
+
+}  // namespace Daub
