@@ -4,7 +4,6 @@
 #include "framework/chest_room/chest_room_manager.h"
 #include "framework/core/events/persistent_object.h"
 #include "framework/core/palettes/palette_manager.h"
-#include "framework/core/startup/app.h"
 #include "framework/core/startup/core_managers.h"
 #include "framework/core/startup/startup_manager.h"
 #include "framework/progression/challenges_manager.h"
@@ -18,6 +17,7 @@
 #include "game/scenes/scenes.h"
 #include "game/scenes/skins/skin_catalogue.h"
 #include "game/scenes/sound_configs.h"
+#include "game/scenes/startup/loading_screen.h"
 #include "game/scenes/startup/transition_overlay.h"
 #include "game/scenes/worlds/world_content.h"
 
@@ -37,7 +37,7 @@ Node Persistent(std::string name, std::vector<Node> managers) {
 Node MainCamera() {
     return Node("Main Camera").Set<Camera>([](Camera& camera) {
         camera.isMain = true;
-        camera.backgroundColor = App::GetTransitionColor().WithAlpha(1);
+        camera.backgroundColor = LOADING_SKY;
     });
 }
 
@@ -76,6 +76,7 @@ std::vector<Node> StartupScene() {
 
         // These go with the scene.
         MainCamera(),
+        LoadingScreen(),
         Node("Other", {TransitionOverlay()}),
         Manager<StartupManager>(ShaderWarmUp::DefaultSet()),
     };

@@ -4,17 +4,25 @@
 
 #include "engine/core/log.h"
 #include "engine/core/system_info.h"
+#include "engine/scene/world.h"
 #include "framework/core/debug/debug_shortcuts.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/input/input.h"
 #include "framework/core/startup/resource_manager.h"
 #include "framework/core/startup/scene_transition_manager.h"
+#include "framework/core/ui/ui_manager_base.h"
 
 namespace Daub {
 
 void DebugConsole::ConsoleCommands::Reset() {
     SceneTransitionManager& transitions = *SceneTransitionManager::instance;
     if (transitions.GetSceneLoadProgress() == 1) transitions.RestartGameScene();
+}
+
+void DebugConsole::ConsoleCommands::ToggleUi() {
+    for (const UiManagerBase* manager : World::Current().Root().FindAllInChildren<UiManagerBase>()) {
+        if (Camera* camera = manager->GetUiCamera()) camera->SetEnabled(!camera->IsEnabled());
+    }
 }
 
 void DebugConsole::Awake() {
@@ -38,6 +46,7 @@ void DebugConsole::Init() {
         window->KeepAcrossScenes();
     }
     AddCommand("reset", "Resets the scene", ConsoleCommands::Reset);
+    AddCommand("toggleui", "Toggles UI visibility", ConsoleCommands::ToggleUi, "ui");
 }
 
 void DebugConsole::Register(ConsoleCommand command) {

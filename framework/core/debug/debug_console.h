@@ -20,6 +20,7 @@ class DebugConsole final : public Component {
 public:
     struct ConsoleCommands {
         static void Reset();
+        static void ToggleUi();
     };
 
     static inline Ref<DebugConsole> instance;

@@ -1,6 +1,8 @@
 #include "engine/input/input_devices.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/debug/debug_shortcuts.h"
+#include "framework/core/ui/ui_manager_base.h"
+#include "game/scenes/kit/ui_root.h"
 #include "tests/support/framework_test.h"
 
 namespace Daub {
@@ -81,6 +83,17 @@ TEST_F(ConsoleCommandsTest, AKeyIsBoundOnceAndRestsWhileTheConsoleIsOpen) {
     DebugConsole::SetVisible(true);
     Press(KeyboardKey::B);
     EXPECT_EQ(ran, "Aab");
+}
+
+TEST_F(ConsoleCommandsTest, TheUiIsToggledThroughItsCamera) {
+    struct Screens final : UiManagerBase {};
+    const SceneObject& ui = Node("UI", {UiCamera(), MainCanvas({})}).With<Screens>().Spawn();
+    Step();
+    RestartLevel();
+    for (const bool enabled : {false, true}) {
+        Press(KeyboardKey::U);
+        EXPECT_EQ(ui.Child<Camera>("UICamera").IsEnabled(), enabled);
+    }
 }
 
 }  // namespace

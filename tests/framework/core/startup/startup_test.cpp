@@ -2,7 +2,9 @@
 #include "engine/core/display.h"
 #include "engine/input/input_devices.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/startup/scene_transition_manager.h"
@@ -66,6 +68,18 @@ TEST_F(StartupTest, EntersTheGameSceneAndRestartsWithTheKey) {
     EXPECT_NEAR(eventFrames[2] - pressed, 16, 1);
     EXPECT_THAT(log.errors, IsEmpty());
     EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(StartupTest, TheBarFillsBeforeTheLoadingScreenGoes) {
+    const Ref<SceneObject> bar = World::Current().FindActive("LoadingBar");
+    float shown = 0;
+    for (Step(); bar; Step()) {
+        const float amount = bar->Child<Image>("FillParent/Fill").fillAmount;
+        EXPECT_GE(amount, shown - 1e-5F);
+        shown = amount;
+        ASSERT_LT(Time::UnscaledNow(), 20);
+    }
+    EXPECT_FLOAT_EQ(shown, 1);
 }
 
 TEST_F(StartupTest, AResetCannotStrandTheGameOnItsLoadingScreen) {
