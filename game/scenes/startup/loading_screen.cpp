@@ -10,6 +10,8 @@ namespace {
 constexpr Color FLOOR = Color::Hex(0x474B7E);
 constexpr Color PINK = Color::Hex(0xFF4F9A);
 const Vec2 LOGO_PLACE{0, 130};
+// The wordmark lies this far to the right in its picture.
+constexpr float LOGO_OFF_CENTER = 7;
 
 Node Splat(Vec2 anchor, Vec2 offset, float size, float angle, Color color) {
     return Icon("Splat", "splat", size, color)
@@ -44,11 +46,11 @@ Node LoadingScreen() {
                   Plain("Sky", LOADING_SKY).Do(Gradient({0.62F, 0.66F, 1, 1})),
                   Rays("Rays", 1100, Colors::WHITE.WithAlpha(0.3F)).At(LOGO_PLACE),
                   Icon("Glow", "glow", 760, Colors::WHITE.WithAlpha(0.6F)).At(LOGO_PLACE),
-                  Splat(Anchor::TOP_LEFT, {48, -72}, 320, 20, PINK),
-                  Splat(Anchor::TOP_RIGHT, {-56, -208}, 168, 140, Theme::KEY),
-                  Splat(Anchor::BOTTOM_LEFT, {64, 144}, 184, 250, Theme::GO),
-                  Splat(Anchor::BOTTOM_RIGHT, {-32, 56}, 300, 75, Theme::VIDEO),
-                  Icon("Logo", "logo", 512).At(LOGO_PLACE),
+                  Splat(Anchor::TOP_LEFT, {56, -104}, 208, 20, PINK),
+                  Splat(Anchor::TOP_RIGHT, {-72, -216}, 136, 140, Theme::KEY),
+                  Splat(Anchor::BOTTOM_LEFT, {80, 176}, 144, 250, Theme::GO),
+                  Splat(Anchor::BOTTOM_RIGHT, {-56, 88}, 208, 75, Theme::VIDEO),
+                  Icon("Logo", "logo", 512).At(LOGO_PLACE - Vec2(LOGO_OFF_CENTER, 0)),
                   Bar().AtBottom(336),
                   Label("Version", TextStyle::SMALL_LIGHT).AtBottom(Theme::SCREEN_MARGIN).Do(InSafeArea()).Inactive(),
               })
