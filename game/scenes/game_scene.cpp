@@ -1,23 +1,17 @@
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "framework/core/palettes/light_manager.h"
+#include "game/scenes/kit/ui_root.h"
+#include "game/scenes/maze/playfield_layout.h"
 #include "game/scenes/scenes.h"
+#include "game/ui/ui_manager.h"
 
 namespace Daub {
 namespace {
 
-Node MainCamera() {
-    return Node("Main Camera").Set<Camera>([](Camera& camera) {
-        camera.isMain = true;
-        camera.backgroundColor = Color::Hex(0xBFE6FF);
-    });
-}
-
-// The atmosphere outlives a scene, and the start-up scene leaves it flat.
-Node Sun() {
-    return Node("Sun").Rotation({55, 30, 0}).With<Light>().With<LightManager>().Do([](SceneObject& /*sun*/) {
-        Atmosphere::Current().groundColor = Atmosphere().groundColor;
-    });
+// Later ones cover earlier ones.
+std::vector<Node> Screens() {
+    // clang-format off
+    return {
+    };
+    // clang-format on
 }
 
 }  // namespace
@@ -25,11 +19,8 @@ Node Sun() {
 std::vector<Node> GameScene() {
     // clang-format off
     return {
-        // The world.
-        MainCamera(),
-        Sun(),
-
-        // The screens.
+        PlayfieldLayout(),
+        Node("UI", {UiCamera(), MainCanvas(Screens())}).With<UiManager>(),
     };
     // clang-format on
 }

@@ -4,6 +4,7 @@
 #include "framework/core/palettes/palette_config.h"
 #include "framework/core/startup/app_config.h"
 #include "framework/core/startup/scene_transition_manager.h"
+#include "game/colors/paint_config.h"
 
 namespace Daub {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 void ValidateConfiguration() {
     ConfigReader::CheckOverrides();
     Config<AppConfig>();
+    Config<PaintConfig>();
     PaletteConfig::Load();
 }
 

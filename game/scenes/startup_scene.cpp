@@ -14,12 +14,14 @@
 #include "framework/services/analytics/analytics.h"
 #include "framework/services/analytics/remote_config_manager.h"
 #include "framework/skins/skins_manager.h"
+#include "game/scenes/maze/maze_pieces.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/skins/skin_catalogue.h"
 #include "game/scenes/sound_configs.h"
 #include "game/scenes/startup/loading_screen.h"
 #include "game/scenes/startup/transition_overlay.h"
 #include "game/scenes/worlds/world_content.h"
+#include "game/services/analytics_extensions.h"
 
 namespace Daub {
 namespace {
@@ -61,6 +63,7 @@ std::vector<Node> StartupScene() {
         }),
 
         Persistent("Features", {
+            LevelPoolLayout(),
             Manager<SkinsManager>(FindSkinTemplate),
             Manager<ChestRoomManager>(ChestRoomSfxConfig()),
             Manager<RoadMapManager>(WorldContent()),
@@ -68,6 +71,7 @@ std::vector<Node> StartupScene() {
 
         Persistent("Services", {
             Manager<Analytics>(),
+            Manager<AnalyticsExtensions>(),
             Manager<RemoteConfigManager>(),
         }),
 

@@ -7,9 +7,8 @@
 
 namespace Daub::MazeMaterials {
 
-// The slab's colour. Every level draws its walls with a copy of the maze skin's material in this colour. The skin's
-// texture covers the top of one block, a cell, and must tile; the side faces are shaded by their own vertex colours and
-// show the texture at (0, 0).
+// The slab. It takes on everything of the maze skin's material but the colour. The skin's texture covers the top of one
+// block, a cell, and must tile; it runs on over the edge and down the side faces, which have darker vertex colours.
 const std::shared_ptr<Material>& Wall();
 // Unpainted floor, with the seams between the cells. It has to stay dark.
 const std::shared_ptr<Material>& Floor();

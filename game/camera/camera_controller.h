@@ -1,0 +1,28 @@
+// On the game's camera: frames the whole maze at every level start, swings down to the ball while skins are previewed,
+// and stops drawing the world while a screen hides it.
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+
+namespace Daub {
+
+class CameraController final : public Component {
+public:
+    void Shake(float magnitude, float duration) { StartRoutine(ShakeRoutine(magnitude, duration)); }
+
+private:
+    void Start() override;
+    void OnInit();
+    void OnSkinPreviewStart();
+    void Animate(Vec3 position, Vec3 angles);
+    Routine ShakeRoutine(float magnitude, float duration);
+
+    Ref<Camera> camera;
+    float initialFarClipPlane = 0;
+    // The framing of the current level.
+    Vec3 initialAngles{0};
+    Vec3 initialPosition{0};
+};
+
+}  // namespace Daub

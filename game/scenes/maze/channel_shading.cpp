@@ -1,0 +1,117 @@
+#include "game/scenes/maze/channel_shading.h"
+
+#include "engine/core/run_state.h"
+#include "engine/render/textures.h"
+#include "game/maze/envirnoment_controller.h"
+#include "game/maze/maze_walls.h"
+#include "game/scenes/maze/maze_meshes.h"
+
+namespace Daub {
+namespace {
+
+// Above the tile that shows the paint growing.
+constexpr float LIFT = 0.02F;
+
+// In cells, with y toward the bottom of the screen.
+constexpr Vec2 TOWARD_LIGHT{-0.64F, -0.77F};
+constexpr Color SHADOW = Color::Hex(0x1A1040);
+constexpr float SHADOW_STRENGTH = 0.42F;
+constexpr float SHADOW_REACH_FACING_LIGHT = 0.12F;
+constexpr float SHADOW_REACH = 0.26F;
+constexpr float HIGHLIGHT_STRENGTH = 0.42F;
+constexpr float HIGHLIGHT_DISTANCE = 0.24F;
+constexpr float HIGHLIGHT_WIDTH = 0.075F;
+// Of the paint's edge in a corner of the channel.
+constexpr float CORNER_RADIUS = 0.46F;
+
+// The walls at a corner of a cell, as bits.
+constexpr int BESIDE = 1;
+constexpr int AHEAD = 2;
+constexpr int DIAGONAL = 4;
+
+// The sheet has one picture of a whole cell for each set of walls that looks different: a column for none to DIAGONAL
+// alone, and a row each for bare and painted floor. Each has a margin, so that smoothing stays within it.
+constexpr Vec2 SHEET_PICTURES{DIAGONAL + 1, 2};
+constexpr float PICTURE_SPAN = 1.25F;
+constexpr int PICTURE_PIXELS = 64;
+
+int WallsAtCorner(const MazeMap& map, Vec2i cell, Vec2i corner) {
+    const int sides =
+        (IsWall(map, cell + Vec2i(corner.x, 0)) ? BESIDE : 0) | (IsWall(map, cell + Vec2i(0, corner.y)) ? AHEAD : 0);
+    return sides == 0 && IsWall(map, cell + corner) ? DIAGONAL : sides;
+}
+
+struct NearestWall {
+    float distance;
+    Vec2 direction;
+};
+
+// `point` is relative to the cell's centre and mirrored into the quarter where x and y are positive.
+NearestWall FindNearestWall(Vec2 point, int walls) {
+    const Vec2 toEdges = 0.5F - point;
+    if (walls == DIAGONAL) {
+        const Vec2 toCorner = glm::max(toEdges, 0.001F);
+        return {glm::length(toCorner), glm::normalize(toCorner)};
+    }
+    const Vec2 intoBend = CORNER_RADIUS - toEdges;
+    if (walls == (BESIDE | AHEAD) && intoBend.x > 0 && intoBend.y > 0) {
+        return {CORNER_RADIUS - glm::length(intoBend), glm::normalize(intoBend)};
+    }
+    const bool beside = walls == BESIDE || (walls != AHEAD && toEdges.x < toEdges.y);
+    return beside ? NearestWall{toEdges.x, {1, 0}} : NearestWall{toEdges.y, {0, 1}};
+}
+
+float Bump(float t) {
+    const float rest = 1 - Clamp01(t);
+    return rest * rest * (3 - 2 * rest);
+}
+
+Color ShadeAt(Vec2 point, int walls, bool painted) {
+    const NearestWall wall = FindNearestWall(glm::abs(point), walls);
+    const float distance = wall.distance - MazeMeshes::WALL_LIP;
+    const float lightSide = Clamp01(glm::dot(wall.direction * glm::sign(point), TOWARD_LIGHT) * 1.5F);
+    const float shadow = SHADOW_STRENGTH * Bump(distance / Lerp(SHADOW_REACH_FACING_LIGHT, SHADOW_REACH, lightSide));
+    const float shine = Bump(std::abs(distance - HIGHLIGHT_DISTANCE) / HIGHLIGHT_WIDTH);
+    const float highlight = painted ? HIGHLIGHT_STRENGTH * lightSide * shine : 0;
+    return highlight > shadow ? Colors::WHITE.WithAlpha(highlight - shadow) : SHADOW.WithAlpha(shadow - highlight);
+}
+
+const Texture& Sheet() {
+    return *OncePerRun([] {
+        return Textures::Generate(Vec2i(SHEET_PICTURES) * PICTURE_PIXELS, [](Vec2 uv) {
+            const Vec2i picture = uv * SHEET_PICTURES;
+            const Vec2 point = (uv * SHEET_PICTURES - Vec2(picture) - 0.5F) * PICTURE_SPAN;
+            return picture.x == 0 ? Colors::CLEAR : ShadeAt(point, picture.x, picture.y == 1);
+        });
+    });
+}
+
+void DrawCell(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell) {
+    const float floorY = maze.GetMapPositionFloorY(cell);
+    const Vec3 center = CellToWorld(maze.GetMap().Size(), cell, floorY + LIFT);
+    // A tile that waves rises out of the shadow.
+    const Color fade = Colors::WHITE.WithAlpha(1 - floorY / WALL_BODY_HEIGHT);
+    for (const Vec2i corner : {Vec2i(-1, -1), Vec2i(1, -1), Vec2i(-1, 1), Vec2i(1, 1)}) {
+        const int walls = WallsAtCorner(maze.GetMap(), cell, corner);
+        if (walls == 0) continue;
+        const Vec2 picture(walls, maze.IsMapPositionPassed(cell) ? 1 : 0);
+        const auto vertex = [&](float x, float y) {
+            const Vec2 point = Vec2(x, y) * Vec2(corner);
+            const Vec2 uv = (picture + 0.5F + point / PICTURE_SPAN) / SHEET_PICTURES;
+            return WorldVertex{center + Vec3(point.x, 0, -point.y), uv, fade};
+        };
+        sink.AddQuad({.texture = &Sheet()}, {vertex(0, 0), vertex(0.5F, 0), vertex(0.5F, 0.5F), vertex(0, 0.5F)});
+    }
+}
+
+}  // namespace
+
+void ChannelShading::Draw(DrawSink& sink) const {
+    const EnvirnomentController* maze = EnvirnomentController::instance.Get();
+    if (!maze) return;
+    maze->GetMap().ForEachCell([&](Vec2i cell) {
+        if (!IsWall(maze->GetMap(), cell)) DrawCell(sink, *maze, cell);
+    });
+}
+
+}  // namespace Daub

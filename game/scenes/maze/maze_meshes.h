@@ -1,0 +1,24 @@
+// The shapes of the maze's pieces.
+#pragma once
+
+#include <memory>
+
+#include "engine/mesh/mesh.h"
+
+namespace Daub::MazeMeshes {
+
+// How far a wall's rounded edge reaches into the channel.
+inline constexpr float WALL_LIP = 0.1F;
+
+// These two are in the units of a wall block, a unit cube that the builder flattens.
+std::shared_ptr<Mesh> WallTop();
+// The rounded edge and the face below it, down to the ground. At a heading of 0 it is the front, which looks along -z.
+std::shared_ptr<Mesh> WallSide(float heading);
+
+// Its top is at y = 0, and its sides are deep enough to leave no gap when it waves.
+std::shared_ptr<Mesh> FloorTile();
+std::shared_ptr<Mesh> Gem();
+// In the xy plane, bow up.
+std::shared_ptr<Mesh> Key();
+
+}  // namespace Daub::MazeMeshes

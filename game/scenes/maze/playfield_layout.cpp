@@ -1,0 +1,84 @@
+#include "game/scenes/maze/playfield_layout.h"
+
+#include "engine/mesh/meshes.h"
+#include "engine/render/light.h"
+#include "framework/core/palettes/light_manager.h"
+#include "game/camera/camera_controller.h"
+#include "game/colors/paint_palette_manager.h"
+#include "game/game_manager.h"
+#include "game/levels/challenges.h"
+#include "game/levels/level_generator.h"
+#include "game/maze/decoration_layout.h"
+#include "game/maze/decorations_generator.h"
+#include "game/maze/envirnoment_controller.h"
+#include "game/scenes/maze/ball_layout.h"
+#include "game/scenes/maze/channel_shading.h"
+#include "game/scenes/maze/maze_materials.h"
+#include "game/scenes/maze/maze_pieces.h"
+#include "game/scenes/maze/slab_shadow.h"
+#include "game/scenes/sound_configs.h"
+
+namespace Daub {
+namespace {
+
+// Until a world gives the ground its colour.
+constexpr Color SKY = Color::Hex(0xBFE6FF);
+constexpr Color UNDERLAY = Color::Hex(0x2B2D4B);
+
+void SetUpCamera(Camera& camera) {
+    camera.isMain = true;
+    camera.backgroundColor = SKY;
+    // The wider the angle, the more room the tallest mazes leave for the HUD.
+    camera.fieldOfView = 50;
+    camera.nearClip = 1;
+    camera.farClip = 200;
+}
+
+void SetUpBuilder(EnvirnomentController& builder) {
+    builder.wallMaterial = MazeMaterials::Wall();
+    builder.floorDefaultMaterial = MazeMaterials::Floor();
+    builder.floorColoredMaterial = MazeMaterials::PaintedFloor();
+    builder.keyTemplate = KeyLayout().MakeTemplate();
+}
+
+// From the upper left of the screen. The atmosphere outlives a scene, and the start-up scene leaves it flat.
+Node SunLayout() {
+    return Node("Sun").Rotation({60, 140, 0}).With<Light>().With<LightManager>().Do([](SceneObject& /*sun*/) {
+        Atmosphere::Current().groundColor = Atmosphere().groundColor;
+    });
+}
+
+Node MazeLayout() {
+    return Node("Maze",
+                {
+                    Node("LevelUnderlay")
+                        .With<MeshRenderer>(Share(Meshes::Quad()), Materials::Unlit(UNDERLAY))
+                        .Position({0, -0.3F, 0})
+                        .Rotation({90, 0, 0}),
+                    Node("SlabShadow")
+                        .With<MeshRenderer>(nullptr, MazeMaterials::GroundShadow())
+                        .With<SlabShadow>()
+                        .Position({0.2F, GROUND_HEIGHT + 0.01F, -0.3F}),
+                    Node("ChannelShading").Set<ChannelShading>([](Drawable& shading) { shading.sortingOrder = -1; }),
+                })
+        .Set<EnvirnomentController>(SetUpBuilder);
+}
+
+}  // namespace
+
+Node PlayfieldLayout() {
+    // They hear of events in this order: the maze has to come before the ball.
+    return Node("Playfield",
+                {
+                    Node("GameManager").With<GameManager>(GameSfxConfig()),
+                    Node("Levels").With<LevelGenerator>().With<Challenges>(),
+                    Node("Main Camera").Set<Camera>(SetUpCamera).With<CameraController>(),
+                    SunLayout(),
+                    Node("Decorations").With<DecorationsGenerator>(),
+                    MazeLayout(),
+                    BallLayout(),
+                    Node("Palettes").With<PaintPaletteManager>(MazeMaterials::Ball(), MazeMaterials::PaintedFloor()),
+                });
+}
+
+}  // namespace Daub
