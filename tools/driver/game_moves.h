@@ -7,7 +7,13 @@ namespace Daub {
 
 class Driver;
 
+// Runs until a level waits for its first touch.
+void EnterLevel(Driver& driver);
+
 // One swipe for each of the letters R, U, L and D, each after the ball has come to rest.
 void SwipeThrough(Driver& driver, std::string_view directions);
+
+// Wins the current maze from where the ball is, by a shortest run of swipes.
+void SolveLevel(Driver& driver);
 
 }  // namespace Daub

@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/chest_room/chest_room_manager.h"
+#include "framework/progression/gem_manager.h"
+#include "framework/progression/level_manager.h"
+#include "game/ball/player_controller.h"
+#include "game/game_manager.h"
+#include "game/levels/level_generator.h"
 #include "tools/driver/driver.h"
 
 namespace Daub {
@@ -9,9 +15,28 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// In the order of their enumerations.
+constexpr const char* PHASE_NAMES[] = {"PRE_INIT", "READY_TO_PLAY", "PLAYING", "PAUSED", "WON", "FAILED"};
+constexpr const char* KIND_NAMES[] = {"COMMON", "BONUS", "CHALLENGE"};
+
+void AddLevelFields(Json& state) {
+    const GameManager* game = GameManager::instance.Get();
+    const LevelGenerator* levels = LevelGenerator::instance.Get();
+    const PlayerController* ball = PlayerController::instance.Get();
+    state["phase"] = PHASE_NAMES[game ? static_cast<int>(game->state) : 0];
+    state["kind"] = KIND_NAMES[levels ? static_cast<int>(levels->loadedLevelType) : 0];
+    state["level"] = LevelManager::instance ? LevelManager::instance->commonLevelNumber : 0;
+    state["maze"] = levels ? levels->loadedLevelNumber : 0;
+    state["moves"] = ball ? ball->GetMoveCount() : 0;
+    state["unpainted"] = ball ? ball->GetMap().Count(Cell::FLOOR) : 0;
+    state["gems"] = GemManager::instance ? GemManager::instance->gemCount : 0;
+    state["keys"] = ChestRoomManager::instance ? ChestRoomManager::instance->keyCount : 0;
+}
+
 // Every field has a value at any time, also while the game is still loading.
 Json ReadState(const Driver& driver) {
     Json state;
+    AddLevelFields(state);
     state["errors"] = driver.ErrorCount();
     return state;
 }

@@ -82,6 +82,8 @@ const std::map<std::string, Command>& Commands() {
         {"until", {2, 3, Until}},
         {"tap", {1, 2, Tap}},
         {"drag", {5, 5, [](const Call& call) { call.driver.Drag(call.Point(0), call.Point(2), call.Seconds(4)); }}},
+        {"enter", {0, 0, [](const Call& call) { EnterLevel(call.driver); }}},
+        {"solve", {0, 0, [](const Call& call) { SolveLevel(call.driver); }}},
         {"swipe", {1, 1, [](const Call& call) { SwipeThrough(call.driver, call.rest); }}},
         {"key", {1, 1, Key}},
         {"type", {1, ANY_NUMBER, [](const Call& call) { call.driver.Type(call.rest); }}},

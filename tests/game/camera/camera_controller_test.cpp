@@ -1,0 +1,50 @@
+#include "game/camera/camera_controller.h"
+
+#include "framework/skins/skins_events.h"
+#include "tests/support/maze_test.h"
+
+namespace Daub {
+namespace {
+
+using CameraTest = MazeTest;
+
+TEST_F(CameraTest, TheWidestAndTheTallestMazesLeaveRoomForTheHud) {
+    for (const int level : {1, 10, 54}) {
+        Load("level", level);
+        const Vec2i size = Maze().GetMap().Size();
+        for (const Vec2i corner : {Vec2i(-1), size}) {
+            const Vec3 point = Camera::Main()->WorldToViewport(CellToWorld(size, corner, 0.6F));
+            EXPECT_LT(std::abs(point.x - 0.5F), 0.45F) << "level " << level;
+            EXPECT_LT(std::abs(point.y - 0.5F), 0.41F) << "level " << level;
+        }
+    }
+}
+
+TEST_F(CameraTest, ReturnsToTheLevelsViewAfterAPreviewAShakeAndAnOcclusion) {
+    Load("level", 5);
+    Camera& camera = *Camera::Main();
+    const Vec3 ball = Ball().Object().Position();
+    const Vec3 framed = camera.WorldToViewport(ball);
+    const float farClip = camera.farClip;
+
+    EventManager::Call(Events::Skins::SkinPreviewStart{"ball"});
+    Play("wait 0.3");
+    EXPECT_NEAR(camera.WorldToViewport(ball).x, 0.5, 0.01);
+    EXPECT_LT(camera.WorldToViewport(ball).z, 8);
+    EventManager::Call<Events::Skins::SkinPreviewEnd>();
+    Play("wait 0.3");
+    camera.Object().Get<CameraController>().Shake(1, 0.5F);
+    Play("wait 0.1");
+    EXPECT_GT(glm::distance(camera.WorldToViewport(ball), framed), 0.005);
+    Play("wait 0.8");
+    EXPECT_LT(glm::distance(camera.WorldToViewport(ball), framed), 0.001);
+
+    EventManager::Call<Events::UI::WorldOccluded>();
+    EventManager::Call<Events::UI::WorldOccluded>();
+    EXPECT_LT(camera.farClip, 2);
+    EventManager::Call<Events::UI::WorldNoLongerOccluded>();
+    EXPECT_EQ(camera.farClip, farClip);
+}
+
+}  // namespace
+}  // namespace Daub
