@@ -7,12 +7,12 @@ uniform vec3 highlightDirection;
 uniform vec3 shine;
 uniform vec3 fogColor;
 
-in vec4 shade;
+centroid in vec4 shade;
 #ifdef TEXTURED
 in vec2 texturePoint;
 #endif
 #ifdef SHINY
-in vec3 worldNormal;
+centroid in vec3 worldNormal;
 in vec3 toEye;
 #endif
 #ifdef FOGGED

@@ -29,12 +29,13 @@ const float WRAP = 0.2;
 const float SHADOW_LIFT = 0.35;
 const float SHADOW_RICHNESS = 1.8;
 
-out vec4 shade;
+// Centroid sampling keeps the thin triangles along an outline from sparkling.
+centroid out vec4 shade;
 #ifdef TEXTURED
 out vec2 texturePoint;
 #endif
 #ifdef SHINY
-out vec3 worldNormal;
+centroid out vec3 worldNormal;
 out vec3 toEye;
 #endif
 #ifdef FOGGED
