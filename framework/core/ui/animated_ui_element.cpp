@@ -45,7 +45,7 @@ void AddWiggle(const Sequence& loop, SceneObject& object) {
 
 void AnimatedUiElement::ClickHandler::OnPointerDown(const PointerEvent& /*event*/) {
     Object().Get<AnimatedUiElement>().OnHold();
-    AudioManager::Sfx().Play("click");
+    if (AudioManager::instance) AudioManager::Sfx().Play("click");
 }
 
 void AnimatedUiElement::ClickHandler::OnPointerUp(const PointerEvent& /*event*/) {
