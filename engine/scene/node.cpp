@@ -64,7 +64,10 @@ Node& Node::Scale(Vec3 scale) {
 }
 
 Node& Node::Size(Vec2 size) {
-    return Set<UiRect>([size](UiRect& rect) { rect.SetSizeDelta(size); });
+    return Set<UiRect>([size](UiRect& rect) {
+        if (rect.AnchorMax() - rect.AnchorMin() == Vec2(1)) rect.SetAnchors(Anchor::CENTER, Anchor::CENTER);
+        rect.SetSizeDelta(size);
+    });
 }
 
 Node& Node::Pivot(Vec2 pivot) {

@@ -53,9 +53,20 @@ void Image::BuildMesh(UiMesh& mesh) const {
     if (fill == Fill::RADIAL) return BuildRadial(mesh, area, UvOf(shown));
     area = FilledPart(area);
     const Rect uv = FilledPart(UvOf(shown));
-    if (shadowColor.a > 0)
-        mesh.AddQuad({area.min + shadowOffset, area.size}, uv, shadowColor.WithAlpha(shadowColor.a * color.a));
+    if (outlineWidth > 0) BuildOutline(mesh, area, uv);
     mesh.AddQuad(area, uv, color);
+}
+
+void Image::BuildOutline(UiMesh& mesh, const Rect& area, const Rect& uv) const {
+    constexpr int COPIES = 10;
+    // The copies add up while they fade, so they go faster than the picture.
+    const Color tint = outlineColor.WithAlpha(outlineColor.a * std::pow(color.a, 4.0F));
+    for (int copy = 0; copy < COPIES; ++copy) {
+        const float angle = 2 * PI * static_cast<float>(copy) / COPIES;
+        Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * outlineWidth;
+        if (copy > COPIES / 2) offset.y -= outlineDrop;
+        mesh.AddQuad({area.min + offset, area.size}, uv, tint);
+    }
 }
 
 void Image::BuildSliced(UiMesh& mesh) const {

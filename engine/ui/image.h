@@ -16,9 +16,10 @@ public:
     Sprite overrideSprite;
     // Keeps the sprite's proportions, centred. Not for sliced images.
     bool preserveAspect = false;
-    // A copy of a plain image, drawn behind it.
-    Color shadowColor = Colors::CLEAR;
-    Vec2 shadowOffset{0};
+    // An edge around a small plain picture, made of copies of it; `outlineDrop` more of it shows below.
+    float outlineWidth = 0;
+    float outlineDrop = 0;
+    Color outlineColor = Colors::BLACK;
 
     // Stretches only the middle, and draws the sprite's border at 100 / (pixels per unit x multiplier) units a pixel.
     bool sliced = false;
@@ -42,6 +43,7 @@ public:
 
 private:
     Rect FilledPart(Rect whole) const;
+    void BuildOutline(UiMesh& mesh, const Rect& area, const Rect& uv) const;
     void BuildSliced(UiMesh& mesh) const;
     void BuildRadial(UiMesh& mesh, const Rect& area, const Rect& uv) const;
 };

@@ -112,7 +112,7 @@ Node RoundButton(std::string name, std::string_view icon, ButtonStyle style, flo
     const float bevel = diameter * 0.085F;
     return Skinned(std::move(name), ColorOf(style), 1, bevel, {})
         .Size(Vec2(diameter))
-        .Child(ButtonIcon(icon, diameter * 0.7F).At({0, bevel * 0.6F}));
+        .Child(ButtonIcon(icon, diameter * 0.74F).At({0, bevel * 0.6F}));
 }
 
 Node CloseButton(std::string name) {

@@ -7,12 +7,14 @@
 namespace Daub {
 namespace {
 
-template <class Layout, class Spacing>
-Node Arranged(std::string name, Spacing spacing, std::vector<Node> children) {
-    return Group(std::move(name), Vec2(0), std::move(children)).Set<Layout>([spacing](Layout& layout) {
-        layout.spacing = spacing;
+// Laid out as it is built, so that it has its size by the time that it is placed.
+template <class Layout, class SetUp>
+Node Arranged(std::string name, std::vector<Node> children, SetUp setUp) {
+    return Group(std::move(name), Vec2(0), std::move(children)).Set<Layout>([setUp](Layout& layout) {
+        setUp(layout);
         layout.fitWidth = true;
         layout.fitHeight = true;
+        layout.UpdateLayout();
     });
 }
 
@@ -31,19 +33,21 @@ Node SafeArea(std::string name, std::vector<Node> children) {
 }
 
 Node Row(std::string name, float spacing, std::vector<Node> children) {
-    return Arranged<HorizontalLayout>(std::move(name), spacing, std::move(children));
+    return Arranged<HorizontalLayout>(std::move(name), std::move(children),
+                                      [=](LinearLayout& line) { line.spacing = spacing; });
 }
 
 Node Column(std::string name, float spacing, std::vector<Node> children) {
-    return Arranged<VerticalLayout>(std::move(name), spacing, std::move(children));
+    return Arranged<VerticalLayout>(std::move(name), std::move(children),
+                                    [=](LinearLayout& line) { line.spacing = spacing; });
 }
 
 Node CellGrid(std::string name, int columns, Vec2 cellSize, float spacing, std::vector<Node> children) {
-    return Arranged<GridLayout>(std::move(name), Vec2(spacing), std::move(children))
-        .Set<GridLayout>([=](GridLayout& grid) {
-            grid.columns = columns;
-            grid.cellSize = cellSize;
-        });
+    return Arranged<GridLayout>(std::move(name), std::move(children), [=](GridLayout& grid) {
+        grid.spacing = Vec2(spacing);
+        grid.columns = columns;
+        grid.cellSize = cellSize;
+    });
 }
 
 Node ScrollList(std::string name, float spacing, std::vector<Node> items) {

@@ -12,7 +12,7 @@ Node Group(std::string name, Vec2 size, std::vector<Node> children = {});
 Node SafeArea(std::string name, std::vector<Node> children);
 
 // These three take the size of their active children, also of those added later, and so stay centred on their pivot.
-// To hang one from an edge, give it that pivot: `Column(...).Pivot(Anchor::TOP).At(Anchor::TOP, {0, -64})`.
+// One that grows at run time hangs from an edge by that pivot: `Column(...).Pivot(Anchor::TOP).AtTop(64)`.
 Node Row(std::string name, float spacing, std::vector<Node> children = {});
 Node Column(std::string name, float spacing, std::vector<Node> children = {});
 Node CellGrid(std::string name, int columns, Vec2 cellSize, float spacing, std::vector<Node> children = {});

@@ -15,7 +15,7 @@ constexpr float RIBBON_LIP = 7;
 // Leaves the corners of a panel to the ribbon's ends and a close button.
 constexpr float TITLE_INSET = 96;
 constexpr float MAX_TITLE_WIDTH = 340;
-const Vec2 BANNER_SIZE{448, 112};
+const Vec2 BANNER_SIZE{424, 108};
 
 // The layers of a thick, outlined sheet that fills its parent. Only the topmost is drawn whole.
 std::vector<Node> Slab(Color face, Color side, float radius, float lip) {
@@ -72,7 +72,6 @@ Node Panel(std::string name, Vec2 size, const PanelTitle& title, std::vector<Nod
 
 Node Card(std::string name, Vec2 size, std::vector<Node> children, Color color) {
     return RoundedRim(std::move(name), SideOf(color), Theme::CARD_RADIUS)
-        .At(Vec2(0))
         .Size(size)
         .Child(Rounded("Face", color, Theme::CARD_RADIUS).Fill({0, 0, 0, CARD_LIP}))
         .Children(std::move(children));

@@ -15,7 +15,7 @@ struct PanelTitle {
 };
 
 // A sheet of paper that pops in with its screen. Its ribbon, "Title" with the child "Text", lies across the upper edge
-// and takes up 56 units inside it. To close it, give it a CloseButton.
+// and takes up 64 units inside it. To close it, give it a CloseButton.
 Node Panel(std::string name, Vec2 size, std::vector<Node> children);
 Node Panel(std::string name, Vec2 size, const PanelTitle& title, std::vector<Node> children);
 
@@ -24,7 +24,7 @@ Node Card(std::string name, Vec2 size, std::vector<Node> children = {}, Color co
 // A sunken area of a panel.
 Node Well(std::string name, Vec2 size, std::vector<Node> children = {}, Color color = Theme::CARD);
 
-// A band with forked ends, which reach 40 units beyond its size. Has the child "Text".
+// A band with forked ends, which reach half its height beyond its size. Has the child "Text".
 Node TitleRibbon(std::string name, std::string text, Color color = Theme::NEUTRAL, Vec2 size = {320, 80});
 // A large ribbon in front of turning "Rays", for a win or a reward. Has the child "Text".
 Node Banner(std::string name, std::string text, Color color = Theme::ALERT);

@@ -6,7 +6,8 @@
 namespace Daub {
 namespace {
 
-constexpr float GLYPH_DROP = 0.07F;
+constexpr float GLYPH_OUTLINE = 2.2F;
+constexpr float GLYPH_DROP = 0.045F;
 constexpr float SHADOW_REACH = 30;
 constexpr float SHADOW_DROP = 14;
 constexpr float SHADOW_BORDER = 64;
@@ -33,8 +34,9 @@ Node Icon(std::string name, std::string_view sprite, float size, Color tint) {
 
 Node Glyph(std::string name, std::string_view sprite, float size) {
     return Icon(std::move(name), sprite, size).Set<Image>([size](Image& image) {
-        image.shadowColor = Theme::INK.WithAlpha(0.55F);
-        image.shadowOffset = {0, -size * GLYPH_DROP};
+        image.outlineColor = Theme::INK;
+        image.outlineWidth = GLYPH_OUTLINE;
+        image.outlineDrop = size * GLYPH_DROP;
     });
 }
 

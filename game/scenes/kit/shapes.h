@@ -13,13 +13,13 @@ inline constexpr float FULLY_ROUND = 1000;
 
 // A picture from assets/art, as large as fits a square of that size.
 Node Icon(std::string name, std::string_view sprite, float size, Color tint = Colors::WHITE);
-// The same for a white "glyph-*" picture, given an edge of ink below so that it reads on any colour.
+// The same for a white "glyph-*" picture, given an edge of ink so that it reads on any colour.
 Node Glyph(std::string name, std::string_view sprite, float size);
 Node Disc(std::string name, float diameter, Color color);
 // The white grip of a switch or a slider.
 Node Knob(std::string name, float diameter);
 
-// These three fill their parent, unless they are given a place and a size.
+// These three fill their parent, unless they are given a size.
 Node Plain(std::string name, Color color);
 Node Rounded(std::string name, Color color, float radius);
 // Only the edge of a rounded shape, as wide as the radius: for a layer whose middle the next one covers.
