@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/shader_warm_up.h"
 #include "framework/chest_room/chest_room_manager.h"
+#include "framework/core/debug/debug_console.h"
 #include "framework/core/events/persistent_object.h"
 #include "framework/core/palettes/palette_manager.h"
 #include "framework/core/startup/core_managers.h"
@@ -14,6 +15,7 @@
 #include "framework/services/analytics/analytics.h"
 #include "framework/services/analytics/remote_config_manager.h"
 #include "framework/skins/skins_manager.h"
+#include "game/scenes/developer/developer_tools.h"
 #include "game/scenes/maze/maze_pieces.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/skins/skin_catalogue.h"
@@ -48,7 +50,8 @@ Node MainCamera() {
 std::vector<Node> StartupScene() {
     // clang-format off
     return {
-        CoreManagers(DefaultSfxConfig()),
+        CoreManagers(DefaultSfxConfig())
+            .Set<DebugConsole>([](DebugConsole& console) { console.consoleTemplate = ConsoleLayout().MakeTemplate(); }),
 
         Persistent("Presentation", {
             Manager<PaletteManager>(PaletteMaterial("CameraBackground"), PaletteMaterial("Fog")),
@@ -75,8 +78,7 @@ std::vector<Node> StartupScene() {
             Manager<RemoteConfigManager>(),
         }),
 
-        Persistent("DeveloperTools", {
-        }),
+        DeveloperTools(),
 
         // These go with the scene.
         MainCamera(),

@@ -72,6 +72,10 @@ bool IsInputReplayEnabled() {
     return Config<AppConfig>().inputReplay;
 }
 
+bool IsFrameMeterEnabled() {
+    return Config<AppConfig>().frameMeter;
+}
+
 bool IsCursorEnabled() {
     return Config<AppConfig>().cursor;
 }

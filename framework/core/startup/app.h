@@ -36,6 +36,7 @@ bool IsDebugDrawEnabled();
 bool IsCursorEnabled();
 // For developers: whether a replayed recording stands in for the real pointer.
 bool IsInputReplayEnabled();
+bool IsFrameMeterEnabled();
 // A development build keeps its level events out of the analytics.
 bool IsDevelopmentBuild();
 

@@ -52,6 +52,7 @@ AppConfig AppConfig::Read(ConfigReader& in) {
             .debugDraw = in.Bool("debugDraw"),
             .cursor = in.Bool("cursor"),
             .inputReplay = in.Bool("inputReplay"),
+            .frameMeter = in.Bool("frameMeter"),
             .developmentBuild = in.Bool("developmentBuild")};
 }
 

@@ -29,6 +29,7 @@ struct AppConfig {
     bool debugDraw = true;
     bool cursor = false;
     bool inputReplay = false;
+    bool frameMeter = false;
     bool developmentBuild = false;
 
     static AppConfig Read(ConfigReader& in);

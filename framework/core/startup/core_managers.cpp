@@ -8,6 +8,7 @@
 #include "framework/core/events/persistent_object.h"
 #include "framework/core/haptics/vibration_manager.h"
 #include "framework/core/input/input.h"
+#include "framework/core/input/p_joystick.h"
 #include "framework/core/save/game_save_manager.h"
 #include "framework/core/save/preferences.h"
 #include "framework/core/startup/resource_manager.h"
@@ -29,6 +30,7 @@ Node CoreManagers(SfxConfig defaultSounds) {
         .With<GameTime>()
         .With<Internal::GameSaveManager>()
         .With<Input>()
+        .With<PJoystick>()
         .With<VibrationManager>()
         .Child(Node("Audio", {Node("SFXSource")}).With<SfxManager>(std::move(defaultSounds)).With<AudioManager>());
 }
