@@ -40,8 +40,7 @@ void AppendPass(UiMesh& mesh, const TextLayout& layout, Vec2 origin, const Pass&
 
 void AppendText(UiMesh& mesh, const TextLayout& layout, Vec2 origin, Color color, const TextEffects& effects) {
     mesh.texture = Font::Current().GlyphTexture().get();
-    // The layers show through each other while they fade, so the lower ones go first.
-    const Color fade = Colors::WHITE.WithAlpha(color.a * color.a);
+    const Color fade = mesh.Underlay(Colors::WHITE, color.a);
     const float outer = effects.weight + effects.outlineWidth;
     AppendPass(mesh, layout, origin, {effects.shadowColor * fade, outer, effects.shadowOffset, effects.shadowBlur});
     if (effects.outlineWidth > 0) AppendPass(mesh, layout, origin, {effects.outlineColor * fade, outer});

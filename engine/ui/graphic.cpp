@@ -7,6 +7,7 @@ namespace Daub {
 void Graphic::Paint(CanvasPainter& painter, const CanvasState& state, const ScreenMapping& mapping) const {
     if (color.a <= 0) return;
     UiMesh& mesh = painter.NewMesh(mapping);
+    mesh.groupAlpha = state.alpha;
     BuildMesh(mesh);
     if (const Rect rect = LocalRect(); bottomTint != Colors::WHITE && rect.size.y > 0) {
         for (FlatVertex& vertex : mesh.vertices) {

@@ -60,7 +60,7 @@ void Image::BuildMesh(UiMesh& mesh) const {
 void Image::BuildOutline(UiMesh& mesh, const Rect& area, const Rect& uv) const {
     constexpr int COPIES = 10;
     // The copies add up while they fade, so they go faster than the picture.
-    const Color tint = outlineColor.WithAlpha(outlineColor.a * std::pow(color.a, 4.0F));
+    const Color tint = mesh.Underlay(mesh.Underlay(outlineColor, color.a), color.a);
     for (int copy = 0; copy < COPIES; ++copy) {
         const float angle = 2 * PI * static_cast<float>(copy) / COPIES;
         Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * outlineWidth;
@@ -84,6 +84,8 @@ void Image::BuildSliced(UiMesh& mesh) const {
     // A pixel beyond the edge lets the straight sides fade out as smoothly as the corners.
     const float fringe = std::min(1 / (mesh.pixelsPerUnit * unit), MAX_FRINGE);
 
+    const Color tint = drawsCenter ? color : mesh.Underlay(color);
+    const bool isHollow = !drawsCenter && mesh.groupAlpha == 1;
     const Rect& region = shown.region;
     const auto xs = Cuts(area.min.x, area.Max().x, border.left * unit, border.right * unit, fringe * unit);
     const auto ys = Cuts(area.min.y, area.Max().y, border.bottom * unit, border.top * unit, fringe * unit);
@@ -91,12 +93,12 @@ void Image::BuildSliced(UiMesh& mesh) const {
     const auto vs = Cuts(region.Max().y, region.min.y, -border.bottom, -border.top, -fringe);
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            mesh.AddVertex({xs[column], ys[row]}, Vec2(us[column], vs[row]) / Vec2(shown.texture->size), color);
+            mesh.AddVertex({xs[column], ys[row]}, Vec2(us[column], vs[row]) / Vec2(shown.texture->size), tint);
         }
     }
     for (uint32_t row = 0; row < 3; ++row) {
         for (uint32_t column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1 && !drawsCenter) continue;
+            if (row == 1 && column == 1 && isHollow) continue;
             const uint32_t corner = row * 4 + column;
             mesh.AddTriangle(corner, corner + 4, corner + 5);
             mesh.AddTriangle(corner, corner + 5, corner + 1);

@@ -24,7 +24,7 @@ public:
     // Stretches only the middle, and draws the sprite's border at 100 / (pixels per unit x multiplier) units a pixel.
     bool sliced = false;
     float pixelsPerUnitMultiplier = 1;
-    // Leaving out a middle that something else covers saves drawing it.
+    // Leaving out a middle that something else covers saves drawing it. It comes back while a group fades.
     bool drawsCenter = true;
 
     // A plain bar is cut off; a sliced one is shortened and keeps its ends.

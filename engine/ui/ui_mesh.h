@@ -14,11 +14,17 @@ struct UiMesh {
     std::vector<uint32_t> indices;
     // How large the graphic is being drawn.
     float pixelsPerUnit = 1;
+    // What the canvas groups above will multiply the alpha by.
+    float groupAlpha = 1;
 
     void Clear() {
         texture = nullptr;
         vertices.clear();
         indices.clear();
+    }
+    // For a layer that lies under others of the same widget. These show it through while they fade, so it goes first.
+    Color Underlay(Color color, float ownAlpha = 1) const {
+        return color.WithAlpha(color.a * ownAlpha * ownAlpha * groupAlpha * groupAlpha);
     }
     // Textured or plain, according to `texture`, which is therefore set first. Answers the vertex's index.
     uint32_t AddVertex(Vec2 position, Vec2 uv, Color color) {
