@@ -11,6 +11,7 @@ namespace {
 
 // As a fraction of the picture's width: three times what the game takes for a swipe.
 constexpr float SWIPE_LENGTH = 0.085F;
+constexpr Vec2 MIDDLE{0.5F};
 // A paused game looks at the clock this often, up to a number of times that keeps a pause of years quick.
 constexpr double PAUSE_STEP_SECONDS = 60;
 constexpr int64_t MAX_PAUSE_STEPS = 10'000;
@@ -26,6 +27,15 @@ Vec2 ToPixels(Vec2 point) {
 Vec2 FromPixels(Vec2 pixels) {
     const Vec2 fractions = pixels / Vec2(Display::Current().size);
     return {fractions.x, 1 - fractions.y};
+}
+
+Vec2 SwipeEnd(char direction) {
+    constexpr std::string_view LETTERS = "RULD";
+    const size_t quarterTurns = LETTERS.find(direction);
+    if (quarterTurns == std::string_view::npos)
+        throw DriverError(fmt::format("{} is not one of R, U, L, D", direction));
+    const Vec3 way = AngleAxis(90 * static_cast<float>(quarterTurns), {0, 0, 1}) * Vec3(SWIPE_LENGTH, 0, 0);
+    return FromPixels(ToPixels(MIDDLE) + Vec2(way) * Display::Current().Width());
 }
 
 LaunchOptions WithDataFolder(LaunchOptions options, std::optional<TempDir>& temporary) {
@@ -100,13 +110,14 @@ void Driver::TapObject(std::string_view path) {
 }
 
 void Driver::Swipe(char direction) {
-    constexpr std::string_view LETTERS = "RULD";
-    const size_t quarterTurns = LETTERS.find(direction);
-    if (quarterTurns == std::string_view::npos)
-        throw DriverError(fmt::format("{} is not one of R, U, L, D", direction));
-    const Vec2 middle{0.5F};
-    const Vec3 way = AngleAxis(90 * static_cast<float>(quarterTurns), {0, 0, 1}) * Vec3(SWIPE_LENGTH, 0, 0);
-    Drag(middle, FromPixels(ToPixels(middle) + Vec2(way) * Display::Current().Width()), FRAME_SECONDS);
+    Drag(MIDDLE, SwipeEnd(direction), FRAME_SECONDS);
+}
+
+void Driver::QueueSwipe(char direction) {
+    InputDevices& input = InputDevices::Current();
+    input.QueueTouch(TouchPhase::BEGAN, ToPixels(MIDDLE));
+    input.QueueTouch(TouchPhase::MOVED, ToPixels(SwipeEnd(direction)));
+    input.QueueTouch(TouchPhase::ENDED, ToPixels(SwipeEnd(direction)));
 }
 
 void Driver::PressKey(KeyboardKey key, bool withShift) {

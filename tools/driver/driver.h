@@ -51,6 +51,8 @@ public:
     void TapObject(std::string_view path);
     // One of R, U, L and D.
     void Swipe(char direction);
+    // For whoever runs the frames themselves.
+    static void QueueSwipe(char direction);
     void PressKey(KeyboardKey key, bool withShift = false);
     void Type(std::string text);
 
@@ -59,6 +61,7 @@ public:
     // While a profile is set, every frame is drawn and recorded in it.
     void RecordInto(FrameProfile* target) { profile = target; }
     Renderer& GetRenderer();
+    Engine& GetEngine() { return application.GetEngine(); }
 
     int ErrorCount() const { return errorCount; }
 

@@ -24,13 +24,17 @@ constexpr float HIGHLIGHT_WIDTH = 0.075F;
 // Of the paint's edge in a corner of the channel.
 constexpr float CORNER_RADIUS = 0.46F;
 
+// On a tile at the top of the wave, whose rising alone would hardly show from above.
+constexpr float CREST_STRENGTH = 0.5F;
+
 // The walls at a corner of a cell, as bits.
 constexpr int BESIDE = 1;
 constexpr int AHEAD = 2;
 constexpr int DIAGONAL = 4;
 
-// The sheet has one picture of a whole cell for each set of walls that looks different: a column for none to DIAGONAL
-// alone, and a row each for bare and painted floor. Each has a margin, so that smoothing stays within it.
+// The sheet has one picture of a whole cell for each set of walls that looks different: a column for each up to
+// DIAGONAL alone, and a row each for bare and painted floor. No walls need no picture, so the first column holds the
+// crest. Each picture has a margin, so that smoothing stays within it.
 constexpr Vec2 SHEET_PICTURES{DIAGONAL + 1, 2};
 constexpr float PICTURE_SPAN = 1.25F;
 constexpr int PICTURE_PIXELS = 64;
@@ -76,32 +80,40 @@ Color ShadeAt(Vec2 point, int walls, bool painted) {
     return highlight > shadow ? Colors::WHITE.WithAlpha(highlight - shadow) : SHADOW.WithAlpha(shadow - highlight);
 }
 
+Color CrestAt(Vec2 point) {
+    const float fromCenter = glm::length(glm::max(glm::abs(point) - 0.2F, 0.0F));
+    return Colors::WHITE.WithAlpha(CREST_STRENGTH * Bump(fromCenter / 0.42F));
+}
+
 const Texture& Sheet() {
     return *OncePerRun([] {
         return Textures::Generate(Vec2i(SHEET_PICTURES) * PICTURE_PIXELS, [](Vec2 uv) {
             const Vec2i picture = uv * SHEET_PICTURES;
             const Vec2 point = (uv * SHEET_PICTURES - Vec2(picture) - 0.5F) * PICTURE_SPAN;
-            return picture.x == 0 ? Colors::CLEAR : ShadeAt(point, picture.x, picture.y == 1);
+            return picture.x == 0 ? CrestAt(point) : ShadeAt(point, picture.x, picture.y == 1);
         });
     });
+}
+
+// Draws the part of a picture between two points that are relative to the cell's centre.
+void DrawPart(DrawSink& sink, Vec3 center, Vec2 picture, Vec2 from, Vec2 to, float alpha) {
+    const auto vertex = [&](Vec2 point) {
+        const Vec2 uv = (picture + 0.5F + point / PICTURE_SPAN) / SHEET_PICTURES;
+        return WorldVertex{center + Vec3(point.x, 0, -point.y), uv, Colors::WHITE.WithAlpha(alpha)};
+    };
+    sink.AddQuad({.texture = &Sheet()}, {vertex(from), vertex({to.x, from.y}), vertex(to), vertex({from.x, to.y})});
 }
 
 void DrawCell(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell) {
     const float floorY = maze.GetMapPositionFloorY(cell);
     const Vec3 center = CellToWorld(maze.GetMap().Size(), cell, floorY + LIFT);
-    // A tile that waves rises out of the shadow.
-    const Color fade = Colors::WHITE.WithAlpha(1 - floorY / WALL_BODY_HEIGHT);
+    // A tile that waves rises out of the shadow and into the light.
+    const float risen = floorY / WALL_BODY_HEIGHT;
     for (const Vec2i corner : {Vec2i(-1, -1), Vec2i(1, -1), Vec2i(-1, 1), Vec2i(1, 1)}) {
-        const int walls = WallsAtCorner(maze.GetMap(), cell, corner);
-        if (walls == 0) continue;
-        const Vec2 picture(walls, maze.IsMapPositionPassed(cell) ? 1 : 0);
-        const auto vertex = [&](float x, float y) {
-            const Vec2 point = Vec2(x, y) * Vec2(corner);
-            const Vec2 uv = (picture + 0.5F + point / PICTURE_SPAN) / SHEET_PICTURES;
-            return WorldVertex{center + Vec3(point.x, 0, -point.y), uv, fade};
-        };
-        sink.AddQuad({.texture = &Sheet()}, {vertex(0, 0), vertex(0.5F, 0), vertex(0.5F, 0.5F), vertex(0, 0.5F)});
+        const Vec2 picture(WallsAtCorner(maze.GetMap(), cell, corner), maze.IsMapPositionPassed(cell) ? 1 : 0);
+        if (picture.x > 0) DrawPart(sink, center, picture, Vec2(0), Vec2(corner) * 0.5F, 1 - risen);
     }
+    if (risen > 0) DrawPart(sink, center, Vec2(0), Vec2(-0.5F), Vec2(0.5F), risen);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/scenes/maze/maze_meshes.h"
 
+#include <span>
+
 #include "engine/mesh/mesh_builder.h"
 #include "engine/mesh/meshes.h"
 #include "game/maze/decoration_layout.h"
@@ -8,32 +10,57 @@
 namespace Daub::MazeMeshes {
 namespace {
 
-// A point of a wall's cross-section.
-struct ProfilePoint {
+// A point of an edge's cross-section. Sections are given from the bottom up, or from the outside in.
+struct SectionPoint {
     float outward;
-    // In the world.
     float height;
     // Of the normal, from straight up.
     float slope;
     Color shade;
 };
 
-// From the bottom up. The top point matches the block's top in every way, because the border's blocks show faces that
-// lie buried in their neighbours and would otherwise draw a line there.
-constexpr ProfilePoint WALL_PROFILE[] = {
-    {WALL_LIP, GROUND_HEIGHT, 90, {0.86F, 0.84F, 0.96F}},
-    {WALL_LIP, WALL_BODY_HEIGHT - WALL_LIP, 72, {1, 0.98F, 1}},
+// A point of the line that an edge follows, counter-clockwise as seen from above.
+struct CoursePoint {
+    Vec2 position;
+    // Of the outward direction, from -z toward +x.
+    float turn;
+};
+
+// Shade that is merely darker looks grey on a light slab; this leans toward violet.
+constexpr Color SIDE_SHADE{1.04F, 0.98F, 1.16F};
+constexpr Color FOOT_SHADE{0.9F, 0.84F, 1.08F};
+
+// The top point matches the block's top in every way, because the border's blocks show faces that lie buried in their
+// neighbours and would otherwise draw a line there.
+constexpr SectionPoint WALL_SECTION[] = {
+    {WALL_LIP, 0, 90, FOOT_SHADE},
+    {WALL_LIP, WALL_BODY_HEIGHT - WALL_LIP, 74, SIDE_SHADE},
     {WALL_LIP * 0.68F, WALL_BODY_HEIGHT - WALL_LIP * 0.28F, 36, Colors::WHITE},
     {0, WALL_BODY_HEIGHT, 0, Colors::WHITE},
 };
+// Along the block's front and then around its right corner. Where the wall goes on, that quarter turn is buried in the
+// next block.
+constexpr CoursePoint WALL_COURSE[] = {
+    {{-0.5F, -0.5F}, 0}, {{0.5F, -0.5F}, 0}, {{0.5F, -0.5F}, 45}, {{0.5F, -0.5F}, 90}};
 
-// A point of the front edge's course: straight along the block and then around its right corner. Where the wall goes
-// on, that quarter turn is buried in the next block.
-struct CoursePoint {
-    float x;
-    float turn;
+// It flares toward the ground, or the camera above would see nothing of the slab's thickness.
+constexpr SectionPoint RIM_SECTION[] = {
+    {0.4F, GROUND_HEIGHT, 88, FOOT_SHADE},
+    {0.4F, GROUND_HEIGHT + 0.25F, 80, FOOT_SHADE},
+    {0.22F, WALL_BODY_HEIGHT - 0.2F, 68, SIDE_SHADE},
+    {0.17F, WALL_BODY_HEIGHT - 0.07F, 44, Colors::WHITE},
+    {0.09F, WALL_BODY_HEIGHT - 0.01F, 18, Colors::WHITE},
+    {0, WALL_BODY_HEIGHT, 0, Colors::WHITE},
 };
-constexpr CoursePoint WALL_COURSE[] = {{-0.5F, 0}, {0.5F, 0}, {0.5F, 45}, {0.5F, 90}};
+
+// The innermost point lies under the slab, so the middle needs no filling.
+constexpr SectionPoint SHADOW_SECTION[] = {
+    {1, 0, 0, Colors::WHITE.WithAlpha(0)},         {0.78F, 0, 0, Colors::WHITE.WithAlpha(0.03F)},
+    {0.55F, 0, 0, Colors::WHITE.WithAlpha(0.13F)}, {0.32F, 0, 0, Colors::WHITE.WithAlpha(0.25F)},
+    {0, 0, 0, Colors::WHITE.WithAlpha(0.32F)},
+};
+
+constexpr int SLAB_CORNER_STEPS = 5;
 
 constexpr float TILE_DEPTH = 0.55F;
 constexpr Color TILE_FOOT{0.5F, 0.45F, 0.6F};
@@ -43,9 +70,36 @@ constexpr Color GEM_BASE = Color::Hex(0xC45CFF);
 constexpr Color GEM_SHADE = Color::Hex(0x9B3BEA);
 constexpr int GEM_FACETS = 6;
 
-// Lays the texture on from above, one repeat to a cell.
-std::shared_ptr<Mesh> WithTextureFromAbove(Mesh mesh) {
-    for (MeshVertex& vertex : mesh.vertices) vertex.uv = {vertex.position.x + 0.5F, 0.5F - vertex.position.z};
+Mesh Sweep(std::span<const SectionPoint> section, std::span<const CoursePoint> course) {
+    Mesh mesh;
+    for (const SectionPoint& point : section) {
+        for (const auto& [position, turn] : course) {
+            const Vec3 out{std::sin(Radians(turn)), 0, -std::cos(Radians(turn))};
+            const Vec3 normal = out * std::sin(Radians(point.slope)) + Vec3(0, std::cos(Radians(point.slope)), 0);
+            const Vec3 onCourse{position.x, point.height, position.y};
+            mesh.vertices.push_back({onCourse + out * point.outward, normal, {}, point.shade});
+        }
+    }
+    AddGridTriangles(mesh, 0, course.size());
+    return mesh;
+}
+
+std::vector<CoursePoint> CourseAround(Vec2 size) {
+    std::vector<CoursePoint> course;
+    float turn = 0;
+    for (const Vec2 corner : {Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        for (int step = 0; step <= SLAB_CORNER_STEPS; ++step) {
+            course.push_back({corner * size * 0.5F, turn + 90 * static_cast<float>(step) / SLAB_CORNER_STEPS});
+        }
+        turn += 90;
+    }
+    course.push_back(course.front());
+    return course;
+}
+
+// Lays the texture on from above, one repeat to a cell, for a shape of that many cells.
+std::shared_ptr<Mesh> WithTextureFromAbove(Mesh mesh, Vec2 size = Vec2(1)) {
+    for (MeshVertex& vertex : mesh.vertices) vertex.uv = size * 0.5F + Vec2(vertex.position.x, -vertex.position.z);
     return Share(std::move(mesh));
 }
 
@@ -56,18 +110,17 @@ std::shared_ptr<Mesh> WallTop() {
 }
 
 std::shared_ptr<Mesh> WallSide(float heading) {
-    Mesh side;
-    for (const ProfilePoint& point : WALL_PROFILE) {
-        for (const auto& [x, turn] : WALL_COURSE) {
-            const Vec3 out{std::sin(Radians(turn)), 0, -std::cos(Radians(turn))};
-            const Vec3 normal = out * std::sin(Radians(point.slope)) + Vec3(0, std::cos(Radians(point.slope)), 0);
-            side.vertices.push_back({Vec3(x, point.height, -0.5F) + out * point.outward, normal, {}, point.shade});
-        }
-    }
-    AddGridTriangles(side, 0, std::size(WALL_COURSE));
     const MeshPlacement inBlockUnits{
         .position = {0, -0.5F, 0}, .rotation = {0, heading, 0}, .scale = {1, 1 / WALL_BODY_HEIGHT, 1}};
-    return WithTextureFromAbove(MeshBuilder().Add(side, inBlockUnits).Merged());
+    return WithTextureFromAbove(MeshBuilder().Add(Sweep(WALL_SECTION, WALL_COURSE), inBlockUnits).Merged());
+}
+
+std::shared_ptr<Mesh> SlabRim(Vec2 size) {
+    return WithTextureFromAbove(Sweep(RIM_SECTION, CourseAround(size)), size);
+}
+
+std::shared_ptr<Mesh> SlabShadow(Vec2 size) {
+    return Share(Sweep(SHADOW_SECTION, CourseAround(size)));
 }
 
 std::shared_ptr<Mesh> FloorTile() {

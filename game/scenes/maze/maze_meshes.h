@@ -12,8 +12,12 @@ inline constexpr float WALL_LIP = 0.1F;
 
 // These two are in the units of a wall block, a unit cube that the builder flattens.
 std::shared_ptr<Mesh> WallTop();
-// The rounded edge and the face below it, down to the ground. At a heading of 0 it is the front, which looks along -z.
+// The rounded edge and the face below it. At a heading of 0 it is the front, which looks along -z.
 std::shared_ptr<Mesh> WallSide(float heading);
+
+// These two run around a slab of that size, in world units.
+std::shared_ptr<Mesh> SlabRim(Vec2 size);
+std::shared_ptr<Mesh> SlabShadow(Vec2 size);
 
 // Its top is at y = 0, and its sides are deep enough to leave no gap when it waves.
 std::shared_ptr<Mesh> FloorTile();

@@ -15,7 +15,7 @@
 #include "game/scenes/maze/channel_shading.h"
 #include "game/scenes/maze/maze_materials.h"
 #include "game/scenes/maze/maze_pieces.h"
-#include "game/scenes/maze/slab_shadow.h"
+#include "game/scenes/maze/slab_outline.h"
 #include "game/scenes/sound_configs.h"
 
 namespace Daub {
@@ -48,6 +48,17 @@ Node SunLayout() {
     });
 }
 
+Node SlabLayout() {
+    return Node("Slab",
+                {
+                    Node("Rim").With<MeshRenderer>(nullptr, MazeMaterials::Wall()),
+                    Node("Shadow")
+                        .With<MeshRenderer>(nullptr, MazeMaterials::GroundShadow())
+                        .Position({0.14F, GROUND_HEIGHT + 0.01F, -0.26F}),
+                })
+        .With<SlabOutline>();
+}
+
 Node MazeLayout() {
     return Node("Maze",
                 {
@@ -55,10 +66,7 @@ Node MazeLayout() {
                         .With<MeshRenderer>(Share(Meshes::Quad()), Materials::Unlit(UNDERLAY))
                         .Position({0, -0.3F, 0})
                         .Rotation({90, 0, 0}),
-                    Node("SlabShadow")
-                        .With<MeshRenderer>(nullptr, MazeMaterials::GroundShadow())
-                        .With<SlabShadow>()
-                        .Position({0.2F, GROUND_HEIGHT + 0.01F, -0.3F}),
+                    SlabLayout(),
                     Node("ChannelShading").Set<ChannelShading>([](Drawable& shading) { shading.sortingOrder = -1; }),
                 })
         .Set<EnvirnomentController>(SetUpBuilder);
