@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/ui/input_field.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/input/input.h"
@@ -54,7 +55,7 @@ bool DebugShortcuts::IsBound(const Shortcuts& shortcuts, KeyboardKey key) {
 }
 
 void DebugShortcuts::Update() {
-    if (DebugConsole::IsVisible()) return;
+    if (DebugConsole::IsVisible() || InputField::IsAnyFocused()) return;
     UpdateShortcuts(consoleShortcuts);
     UpdateShortcuts(actionShortcuts);
 }
