@@ -11,6 +11,8 @@
 #include "framework/core/startup/app.h"
 #include "framework/core/startup/resource_manager.h"
 #include "framework/core/startup/scene_transition_manager.h"
+#include "framework/core/ui/colored_ui_element.h"
+#include "framework/core/ui/ui_manager_base.h"
 
 namespace Daub {
 
@@ -61,7 +63,7 @@ void RoadMapManager::Start() {
 void RoadMapManager::Init() {
     for (World& world : worlds) InitPoolForWorld(world);
     for (World* world : {&bonusWorld, &challengeWorld, &editorWorld}) InitPoolForWorld(*world);
-    if (content.roadMapChunkTemplate) InitPoolForTemplate(*content.roadMapChunkTemplate, CHUNK_POOL_SIZE);
+    InitPoolForTemplate(*content.roadMapChunkTemplate, CHUNK_POOL_SIZE);
 }
 
 void RoadMapManager::InitPoolForWorld(World& world) {
@@ -116,6 +118,11 @@ void RoadMapManager::SetWorldColors() const {
     }
     for (const ExtraMaterialInfo& entry : content.extraMaterials) {
         entry.material->color = world.extraColors[static_cast<size_t>(entry.index)] * entry.brightness;
+    }
+    if (!UiManagerBase::main) return;
+    for (auto* element :
+         UiManagerBase::main->Object().Child("Canvas").FindAllInChildren<ColoredUiElement>(Search::ALL)) {
+        element->SetColor(world.uiColor);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/core/ui/ui.h"
 #include "framework/progression/challenges_manager.h"
 #include "framework/progression/level_manager.h"
+#include "framework/road_map/road_map.h"
 #include "framework/skins/skins_events.h"
 #include "game/game_events.h"
 #include "game/game_manager.h"
@@ -67,7 +68,7 @@ void PlayerController::Start() {
 
 void PlayerController::Update() {
     if (!IsStartDelayOver()) {
-        startDelayTimer -= GameTime::UnscaledDeltaTime();
+        if (!RoadMap::instance->IsVisible()) startDelayTimer -= GameTime::UnscaledDeltaTime();
         wasHoldingBeforeStartDelayWasOver = Input::GetMouseButton();
         return;
     }
@@ -141,7 +142,8 @@ void PlayerController::OnRevive() {
 
 void PlayerController::StartLevelOnTouch() const {
     const bool touched = Input::GetMouseButtonDown() || wasHoldingBeforeStartDelayWasOver;
-    if (touched && !Ui::IsPointerOverSceneObject() && UiManager::instance->CanStartGame()) {
+    if (touched && !Ui::IsPointerOverSceneObject() && UiManager::instance->CanStartGame() &&
+        !RoadMap::instance->IsVisible()) {
         EventManager::Call<Events::Progression::Start>();
     }
 }

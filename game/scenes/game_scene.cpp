@@ -1,5 +1,6 @@
 #include "game/scenes/kit/ui_root.h"
 #include "game/scenes/maze/playfield_layout.h"
+#include "game/scenes/road_map/road_map_layout.h"
 #include "game/scenes/scenes.h"
 #include "game/ui/ui_manager.h"
 
@@ -20,6 +21,7 @@ std::vector<Node> GameScene() {
     // clang-format off
     return {
         PlayfieldLayout(),
+        RoadMapLayout(),
         Node("UI", {UiCamera(), MainCanvas(Screens())}).With<UiManager>(),
     };
     // clang-format on

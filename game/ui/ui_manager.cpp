@@ -18,6 +18,7 @@ bool UiManager::HandleBackButtonPress() {
 
 void UiManager::Awake() {
     Singleton::SetInstance(this, instance);
+    Expose("OnRoadMapHide", &UiManager::OnRoadMapHide);
 }
 
 }  // namespace Daub

@@ -13,6 +13,8 @@ public:
     bool CanStartGame() const;
     // Offers the back key to the shown screens from the top down, and answers whether one took it.
     bool HandleBackButtonPress();
+    // The level comes into view, at its start or when the road map is closed.
+    void OnRoadMapHide() {}
 
 private:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "framework/core/pools/reusable_object.h"
 #include "game/scenes/maze/maze_materials.h"
+#include "game/scenes/road_map/road_map_segment.h"
 #include "game/scenes/worlds/scenery.h"
 
 namespace Daub {
@@ -44,6 +45,7 @@ RoadMapManager::Content WorldContent() {
     return {
         .extraMaterials = {{.material = MazeMaterials::Wall(), .index = WALL_COLOR},
                            {.material = MazeMaterials::Floor(), .index = FLOOR_COLOR}},
+        .roadMapChunkTemplate = RoadMapSegment().MakeTemplate(),
         .makeDecorationTemplate = MakeDecoration,
     };
 }
