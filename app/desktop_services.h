@@ -1,10 +1,9 @@
 // Picks the implementation of every outside service.
 #pragma once
 
-namespace Daub {
+#include "platform/desktop/outside_effects.h"
 
-// Whether links, shares, desktop notifications and the like are carried out, or only logged.
-enum class OutsideEffects { CARRY_OUT, LOG_ONLY };
+namespace Daub {
 
 void ProvideDesktopServices(OutsideEffects effects);
 

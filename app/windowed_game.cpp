@@ -3,8 +3,10 @@
 #include "app/application.h"
 #include "app/frame_pacer.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/assets.h"
 #include "engine/core/display.h"
 #include "engine/render/renderer.h"
+#include "engine/render/textures.h"
 #include "engine/window/window.h"
 
 namespace Daub {
@@ -19,6 +21,7 @@ void RunInWindow(const LaunchOptions& options) {
     Application application(options, OutsideEffects::CARRY_OUT);
     Engine& engine = application.GetEngine();
     Window window({.size = options.size, .title = "Daub"});
+    if (const auto icon = Textures::Load(Assets::Path("window-icon.png"))) window.SetIcon(*icon);
     Renderer renderer;
     AudioOutput audio;
     FramePacer pacer;

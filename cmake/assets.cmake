@@ -49,4 +49,19 @@ add_custom_command(
   COMMENT "Packing the atlas")
 list(APPEND daub_asset_files ${atlas_files})
 
+# The icon, for the window and as the picture that goes with a share. JPEG has no transparency to round its corners.
+add_executable(daub-to-jpeg tools/to_jpeg/main.cpp)
+target_link_libraries(daub-to-jpeg PRIVATE PkgConfig::STB)
+set(icon ${PROJECT_SOURCE_DIR}/assets/art/app-icon.svg)
+set(icon_files ${DAUB_ASSETS_DIR}/window-icon.png ${DAUB_ASSETS_DIR}/Icon.jpg)
+add_custom_command(
+  OUTPUT ${icon_files}
+  COMMAND ${RSVG_CONVERT} --width 128 --output ${DAUB_ASSETS_DIR}/window-icon.png ${icon}
+  COMMAND ${RSVG_CONVERT} --width 512 --background-color "#FFFDF7" --output ${PROJECT_BINARY_DIR}/icon.png ${icon}
+  COMMAND daub-to-jpeg ${PROJECT_BINARY_DIR}/icon.png ${DAUB_ASSETS_DIR}/Icon.jpg
+  DEPENDS daub-to-jpeg ${icon}
+  COMMENT "Rendering the icon"
+  VERBATIM)
+list(APPEND daub_asset_files ${icon_files})
+
 add_custom_target(daub_assets DEPENDS ${daub_asset_files})

@@ -8,6 +8,16 @@ InputDevices& InputDevices::Current() {
     return RunState<InputDevices>();
 }
 
+const InputDevices& InputDevices::ForGame() {
+    static const InputDevices UNTOUCHED;
+    const InputDevices& devices = Current();
+    return devices.wasGrabbedAtFrameStart || !devices.grab.expired() ? UNTOUCHED : devices;
+}
+
+InputGrab::InputGrab() : share(InputDevices::Current().grab.lock()) {
+    if (!share) InputDevices::Current().grab = share = std::make_shared<char>();
+}
+
 void InputDevices::QueueTouch(TouchPhase phase, Vec2 position, int fingerId) {
     queue.emplace_back(Touch{.fingerId = fingerId, .position = position, .phase = phase});
 }
@@ -33,6 +43,7 @@ void InputDevices::ReleaseAll() {
 }
 
 void InputDevices::BeginFrame() {
+    wasGrabbedAtFrameStart = !grab.expired();
     std::erase_if(touches, [](const Touch& touch) { return !touch.IsDown(); });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::STATIONARY;

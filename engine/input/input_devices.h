@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bitset>
+#include <memory>
 #include <span>
 #include <string>
 #include <variant>
@@ -29,6 +30,8 @@ struct Touch {
 class InputDevices {
 public:
     static InputDevices& Current();
+    // The same, except that nothing is touched or pressed in a frame that an InputGrab has taken.
+    static const InputDevices& ForGame();
 
     // For the window and the driver. A move of a finger that is not down only moves the pointer.
     void QueueTouch(TouchPhase phase, Vec2 position, int fingerId = 0);
@@ -56,6 +59,8 @@ public:
     const std::string& TypedText() const { return typed; }
 
 private:
+    friend class InputGrab;
+
     struct KeyEvent {
         KeyboardKey key;
         bool down;
@@ -75,6 +80,18 @@ private:
     std::bitset<KEYBOARD_KEY_COUNT> held;
     std::bitset<KEYBOARD_KEY_COUNT> changed;
     std::string typed;
+    std::weak_ptr<void> grab;
+    bool wasGrabbedAtFrameStart = false;
+};
+
+// Keeps all touches and keys from the game for as long as it lives, and for the rest of the frame in which it ends.
+// The UI still gets the pointer, so the holder lays a canvas of its own over everything.
+class InputGrab {
+public:
+    InputGrab();
+
+private:
+    std::shared_ptr<void> share;
 };
 
 }  // namespace Daub

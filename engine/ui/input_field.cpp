@@ -78,7 +78,7 @@ void InputField::Update() {
         const size_t caretBefore = caret;
         const bool erased = HandleKeys();
         const size_t lengthBefore = value.size();
-        Insert(InputDevices::Current().TypedText());
+        Insert(InputDevices::ForGame().TypedText());
         blinkTime = caret != caretBefore ? 0 : std::fmod(blinkTime + Time::UnscaledDelta(), BLINK_PERIOD);
         if (erased || value.size() != lengthBefore) onChanged.Call(std::string(value));
     }
@@ -108,7 +108,7 @@ void InputField::Insert(std::string_view typed) {
 
 // Answers whether something was erased.
 bool InputField::HandleKeys() {
-    const auto pressed = [](KeyboardKey key) { return InputDevices::Current().WasKeyPressed(key); };
+    const auto pressed = [](KeyboardKey key) { return InputDevices::ForGame().WasKeyPressed(key); };
     if (pressed(KeyboardKey::RETURN)) {
         const std::string entered = value;
         onEndEdit.Call(entered);

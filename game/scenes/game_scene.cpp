@@ -2,6 +2,7 @@
 #include "game/scenes/maze/playfield_layout.h"
 #include "game/scenes/road_map/road_map_layout.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/services/service_screens.h"
 #include "game/ui/ui_manager.h"
 
 namespace Daub {
@@ -11,6 +12,11 @@ namespace {
 std::vector<Node> Screens() {
     // clang-format off
     return {
+
+        // These cover all others.
+        AdBarLayout(),
+        WaitOverlayLayout(),
+        MessageBoxLayout(),
     };
     // clang-format on
 }

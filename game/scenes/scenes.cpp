@@ -4,7 +4,9 @@
 #include "framework/core/palettes/palette_config.h"
 #include "framework/core/startup/app_config.h"
 #include "framework/core/startup/scene_transition_manager.h"
+#include "framework/services/social/link_config.h"
 #include "game/colors/paint_config.h"
+#include "game/services/ad_config.h"
 
 namespace Daub {
 namespace {
@@ -12,7 +14,9 @@ namespace {
 // Reading each now lets a mistake stop the start, instead of the feature that first needs the file.
 void ValidateConfiguration() {
     ConfigReader::CheckOverrides();
+    Config<AdSettings>();
     Config<AppConfig>();
+    Config<LinkConfig>();
     Config<PaintConfig>();
     PaletteConfig::Load();
 }

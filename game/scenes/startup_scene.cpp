@@ -12,8 +12,12 @@
 #include "framework/progression/level_manager.h"
 #include "framework/progression/progression.h"
 #include "framework/progression/score_manager.h"
+#include "framework/services/ads/ad_manager.h"
 #include "framework/services/analytics/analytics.h"
 #include "framework/services/analytics/remote_config_manager.h"
+#include "framework/services/social/offer_manager.h"
+#include "framework/services/social/screenshot_manager.h"
+#include "framework/services/social/social_manager.h"
 #include "framework/skins/skins_manager.h"
 #include "game/scenes/developer/developer_tools.h"
 #include "game/scenes/maze/maze_pieces.h"
@@ -23,6 +27,8 @@
 #include "game/scenes/startup/loading_screen.h"
 #include "game/scenes/startup/transition_overlay.h"
 #include "game/scenes/worlds/world_content.h"
+#include "game/services/ad_config.h"
+#include "game/services/ad_provider_interface.h"
 #include "game/services/analytics_extensions.h"
 
 namespace Daub {
@@ -76,6 +82,12 @@ std::vector<Node> StartupScene() {
             Manager<Analytics>(),
             Manager<AnalyticsExtensions>(),
             Manager<RemoteConfigManager>(),
+            Manager<AdConfig>(),
+            Manager<AdProviderInterface>(),
+            Manager<AdManager>(),
+            Manager<OfferManager>(),
+            Manager<SocialManager>(),
+            Manager<ScreenshotManager>(),
         }),
 
         DeveloperTools(),

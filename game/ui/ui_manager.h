@@ -16,6 +16,11 @@ public:
     // The level comes into view, at its start or when the road map is closed.
     void OnRoadMapHide() {}
 
+    void ShowMessage(const std::string& message);
+    // The player waits for a rewarded video, and no longer does.
+    void OnAdRequested();
+    void OnAdRequestOver();
+
 private:
     void Awake() override;
 };

@@ -3,8 +3,10 @@
 #include "engine/core/display.h"
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/road_map/road_map.h"
+#include "framework/services/ads/ad_manager.h"
 #include "game/ball/player_controller.h"
 #include "game/game_manager.h"
+#include "platform/desktop/desktop_ads.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/maze_solver.h"
 
@@ -12,6 +14,8 @@ namespace Daub {
 namespace {
 
 constexpr int MAX_ROAD_MAP_DRAGS = 100;
+// Long enough for the game to hear how a video ended.
+constexpr double AD_OUTCOME_SECONDS = 0.1;
 
 bool IsInState(GameManager::State state) {
     return GameManager::instance && GameManager::instance->state == state;
@@ -47,13 +51,51 @@ void WaitForRest(Driver& driver) {
     driver.Until(rests, "the ball rests");
 }
 
+const FullScreenAdView* ShowingAd() {
+    return DesktopAds::Current().Showing();
+}
+
+bool IsInterstitialUp() {
+    return ShowingAd() && ShowingAd()->GetKind() == FullScreenAdView::Kind::INTERSTITIAL;
+}
+
+void WaitForAd(Driver& driver) {
+    driver.Until([] { return ShowingAd() != nullptr; }, "a full-screen ad is up");
+}
+
+void CloseAd(Driver& driver) {
+    driver.TapObject("FullScreenAd/CloseButton");
+    driver.Wait(AD_OUTCOME_SECONDS);
+}
+
 }  // namespace
 
 void EnterLevel(Driver& driver) {
     constexpr std::string_view WHAT = "a level waits for its first touch";
-    driver.Until([] { return IsOnRoadMap() || IsWaitingForFirstTouch(); }, WHAT);
+    const auto hasArrived = [] {
+        return (IsOnRoadMap() || IsWaitingForFirstTouch()) && !AdManager::instance->IsInterstitialAdPending();
+    };
+    driver.Until([&] { return IsInterstitialUp() || hasArrived(); }, WHAT);
+    if (IsInterstitialUp()) CloseAd(driver);
+    driver.Until(hasArrived, WHAT);
     if (IsOnRoadMap()) LeaveRoadMap(driver);
     driver.Until(IsWaitingForFirstTouch, WHAT);
+}
+
+void FinishAd(Driver& driver) {
+    WaitForAd(driver);
+    driver.Until([] { return ShowingAd()->HasEnded(); }, "the ad has ended");
+    CloseAd(driver);
+}
+
+void AbortAd(Driver& driver) {
+    WaitForAd(driver);
+    CloseAd(driver);
+}
+
+std::string_view ShowingAdName() {
+    if (!ShowingAd()) return "none";
+    return IsInterstitialUp() ? "interstitial" : "rewarded";
 }
 
 void SwipeThrough(Driver& driver, std::string_view directions) {

@@ -10,6 +10,12 @@ class Driver;
 // Runs until a level waits for its first touch.
 void EnterLevel(Driver& driver);
 
+// Both wait for a full-screen ad and close it: after its end, or at once.
+void FinishAd(Driver& driver);
+void AbortAd(Driver& driver);
+// "none", "rewarded" or "interstitial".
+std::string_view ShowingAdName();
+
 // One swipe for each of the letters R, U, L and D, each after the ball has come to rest.
 void SwipeThrough(Driver& driver, std::string_view directions);
 

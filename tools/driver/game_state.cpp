@@ -9,6 +9,7 @@
 #include "game/game_manager.h"
 #include "game/levels/level_generator.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/game_moves.h"
 
 namespace Daub {
 namespace {
@@ -37,6 +38,7 @@ void AddLevelFields(Json& state) {
 Json ReadState(const Driver& driver) {
     Json state;
     AddLevelFields(state);
+    state["ad"] = ShowingAdName();
     state["errors"] = driver.ErrorCount();
     return state;
 }

@@ -72,6 +72,11 @@ void Console(const Call& call) {
     if (!DebugConsole::instance || !DebugConsole::Execute(call.rest)) throw DriverError("the console refused the line");
 }
 
+void Ad(const Call& call) {
+    if (call.rest != "finish" && call.rest != "abort") throw DriverError("ad takes finish or abort");
+    call.rest == "finish" ? FinishAd(call.driver) : AbortAd(call.driver);
+}
+
 void Shot(const Call& call) {
     if (!Textures::SavePng(call.driver.Picture(), call.rest)) throw DriverError("cannot write " + call.rest);
 }
@@ -88,6 +93,7 @@ const std::map<std::string, Command>& Commands() {
         {"key", {1, 1, Key}},
         {"type", {1, ANY_NUMBER, [](const Call& call) { call.driver.Type(call.rest); }}},
         {"console", {1, ANY_NUMBER, Console}},
+        {"ad", {1, 1, Ad}},
         {"background", {1, 1, [](const Call& call) { call.driver.Background(call.Seconds(0)); }}},
         {"state", {0, 0, [](const Call& call) { call.out << StateAsJson(call.driver) << '\n'; }}},
         {"text", {1, 1, [](const Call& call) { call.out << ObjectView::TextOf(call.rest) << '\n'; }}},

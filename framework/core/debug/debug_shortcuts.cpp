@@ -81,7 +81,7 @@ std::string DebugShortcuts::GetHelpString() {
 }
 
 bool DebugShortcuts::IsShiftKeyDown() {
-    const InputDevices& devices = InputDevices::Current();
+    const InputDevices& devices = InputDevices::ForGame();
     return devices.IsKeyHeld(KeyboardKey::LEFT_SHIFT) || devices.IsKeyHeld(KeyboardKey::RIGHT_SHIFT);
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 #include "framework/core/events/singleton.h"
+#include "platform/services.h"
+#include "platform/share_sheet.h"
 
 namespace Daub {
 
@@ -15,6 +17,10 @@ int TunableManager::AddTunable(std::string name, Tunable::Setter setter, float v
     auto& tunable = panel.AddRow(Object().Child("TunableCanvas/Container")).Get<Tunable>();
     tunable.SetVariable(std::move(name), std::move(setter), value, min, max);
     return panel.LastIndex();
+}
+
+void TunableManager::OnShareClicked() const {
+    Service<ShareSheet>().Open({.text = GetShareText()});
 }
 
 std::string TunableManager::GetShareText() const {

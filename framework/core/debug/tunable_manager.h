@@ -17,6 +17,7 @@ public:
     // Ignores an index out of range.
     void RemoveTunable(int index) { panel.RemoveRow(index); }
 
+    void OnShareClicked() const;
     std::string GetShareText() const;
 
 private:

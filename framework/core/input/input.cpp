@@ -53,7 +53,7 @@ void Input::StopRecording() {
 }
 
 void Input::UpdateRecord() {
-    const InputDevices& devices = InputDevices::Current();
+    const InputDevices& devices = InputDevices::ForGame();
     TouchPhase phase = devices.WasPointerReleased() ? TouchPhase::ENDED : TouchPhase::CANCELED;
     if (devices.IsPointerHeld()) phase = devices.WasPointerPressed() ? TouchPhase::BEGAN : TouchPhase::MOVED;
     recording.Record(timer, phase, devices.PointerPosition());
@@ -78,7 +78,7 @@ const Touch* Input::ReplayedTouch() {
 
 std::span<const Touch> Input::Touches() {
     if (const Touch* touch = ReplayedTouch()) return {touch, touch->IsDown() ? 1U : 0U};
-    return InputDevices::Current().Touches();
+    return InputDevices::ForGame().Touches();
 }
 
 int Input::TouchCount() {
@@ -93,41 +93,41 @@ Touch Input::GetTouch(int index) {
 
 Vec2 Input::MousePosition() {
     if (const Touch* touch = ReplayedTouch()) return touch->position;
-    return InputDevices::Current().PointerPosition();
+    return InputDevices::ForGame().PointerPosition();
 }
 
 bool Input::GetMouseButton(int button) {
     if (const Touch* touch = ReplayedTouch()) return touch->IsDown();
-    return button == 0 && InputDevices::Current().IsPointerHeld();
+    return button == 0 && InputDevices::ForGame().IsPointerHeld();
 }
 
 bool Input::GetMouseButtonDown(int button) {
     if (const Touch* touch = ReplayedTouch()) return touch->phase == TouchPhase::BEGAN;
-    return button == 0 && InputDevices::Current().WasPointerPressed();
+    return button == 0 && InputDevices::ForGame().WasPointerPressed();
 }
 
 bool Input::GetMouseButtonUp(int button) {
     if (const Touch* touch = ReplayedTouch()) return touch->phase == TouchPhase::ENDED;
-    return button == 0 && InputDevices::Current().WasPointerReleased();
+    return button == 0 && InputDevices::ForGame().WasPointerReleased();
 }
 
 bool Input::GetKey(KeyboardKey key) {
-    return InputDevices::Current().IsKeyHeld(key);
+    return InputDevices::ForGame().IsKeyHeld(key);
 }
 
 bool Input::GetKeyDown(KeyboardKey key) {
-    return InputDevices::Current().WasKeyPressed(key);
+    return InputDevices::ForGame().WasKeyPressed(key);
 }
 
 bool Input::GetKeyUp(KeyboardKey key) {
-    return InputDevices::Current().WasKeyReleased(key);
+    return InputDevices::ForGame().WasKeyReleased(key);
 }
 
 float Input::GetAxis(std::string_view axis) {
     const auto held = [](KeyboardKey key) { return GetKey(key) ? 1.0F : 0.0F; };
     if (axis == "Horizontal") return held(KeyboardKey::RIGHT_ARROW) - held(KeyboardKey::LEFT_ARROW);
     if (axis == "Vertical") return held(KeyboardKey::UP_ARROW) - held(KeyboardKey::DOWN_ARROW);
-    return axis == "Scroll" ? InputDevices::Current().Scroll() : 0;
+    return axis == "Scroll" ? InputDevices::ForGame().Scroll() : 0;
 }
 
 }  // namespace Daub

@@ -54,6 +54,8 @@ Node Tunables() {
                     SliderBar("Slider", 304).At({0, -16}),
                     Label("Max", TextStyle::CAPTION).Size({72, 32}).AtRight(16, -16),
                 }).Do(BlocksPointer()).With<Tunable>(),
+                PushButton("ShareButton", "Share", ButtonStyle::NEUTRAL, "glyph-share")
+                    .OnClick(&TunableManager::OnShareClicked),
             }),
         }),
     }).Set<TunableManager>([](TunableManager& manager) { manager.productName = "Daub"; });

@@ -23,6 +23,8 @@ inline constexpr Color GEM = Color::Hex(0xC45CFF);
 inline constexpr Color KEY = Color::Hex(0xFFD23F);
 
 inline constexpr float SCREEN_MARGIN = 24;
+// The strip that the banner ad takes along the bottom of the safe area, over every screen. Keep controls above it.
+inline constexpr float AD_BAR_HEIGHT = 64;
 inline constexpr float GAP = 16;
 inline constexpr float PANEL_RADIUS = 32;
 inline constexpr float CARD_RADIUS = 20;

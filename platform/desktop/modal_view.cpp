@@ -1,0 +1,34 @@
+#include "platform/desktop/modal_view.h"
+
+#include <stdexcept>
+
+#include "engine/ui/button.h"
+
+namespace Daub {
+
+SceneObject& ModalView::Part(std::string_view name) const {
+    SceneObject* found = nullptr;
+    Object().ForEach(Search::ALL, [&](SceneObject& object) {
+        if (!found && object.Name() == name) found = &object;
+    });
+    if (!found) throw std::runtime_error(Object().Name() + " has no " + std::string(name));
+    return *found;
+}
+
+void ModalView::Awake() {
+    Object().KeepAcrossScenes();
+    Part("CloseButton").Get<Button>().actions.emplace_back([this](SceneObject& /*button*/) { Close(); });
+    OnOpen();
+}
+
+void ModalView::Update() {
+    if (InputDevices::Current().WasKeyPressed(KeyboardKey::ESCAPE)) Close();
+}
+
+void ModalView::Close() {
+    Object().SetActive(false);
+    Object().Destroy();
+    OnClose();
+}
+
+}  // namespace Daub
