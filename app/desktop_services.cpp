@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_mediation_adapter.h"
 #include "platform/desktop/desktop_share_sheet.h"
+#include "platform/desktop/folder_games_service.h"
 #include "platform/services.h"
 
 namespace Daub {
@@ -21,6 +22,7 @@ void ProvideDesktopServices(OutsideEffects effects) {
     ProvideService<InAppReview>(std::make_shared<DesktopInAppReview>());
     ProvideService<AnalyticsClient>(std::make_shared<DesktopAnalytics>());
     ProvideService<AppTask>(std::make_shared<DesktopAppTask>());
+    ProvideService<GamesService>(std::make_shared<FolderGamesService>());
     ProvideService<HapticsClient>(std::make_shared<DesktopHaptics>());
 }
 

@@ -30,6 +30,8 @@
 #include "game/services/ad_config.h"
 #include "game/services/ad_provider_interface.h"
 #include "game/services/analytics_extensions.h"
+#include "game/services/cloud_save/pgs_manager.h"
+#include "game/services/cloud_save/pgs_save_manager.h"
 
 namespace Daub {
 namespace {
@@ -79,6 +81,8 @@ std::vector<Node> StartupScene() {
         }),
 
         Persistent("Services", {
+            Manager<PGSManager>(),
+            Manager<PGSSaveManager>(),
             Manager<Analytics>(),
             Manager<AnalyticsExtensions>(),
             Manager<RemoteConfigManager>(),

@@ -1,5 +1,8 @@
 #include "framework/core/save/local_saves.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
 
@@ -45,6 +48,16 @@ std::string Folder() {
 
 std::string Path(std::string_view name) {
     return fmt::format("{}/{}", Folder(), name);
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(Folder(), noFolder)) {
+        if (file.path().extension() == ".bin") names.push_back(file.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 std::optional<Bytes> Load(std::string_view name) {

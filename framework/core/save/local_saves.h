@@ -11,6 +11,8 @@ namespace Daub::LocalSaves {
 
 std::string Folder();
 std::string Path(std::string_view name);
+// Of all save files, without their backups, in alphabetical order.
+std::vector<std::string> Names();
 
 // The content of an existing file, or of its backup when it is empty. Nothing, after an error line, when neither
 // serves.
