@@ -67,7 +67,8 @@ TEST_F(StartupTest, EntersTheGameSceneAndRestartsWithTheKey) {
     EXPECT_EQ(eventFrames[2], eventFrames[4]);
     EXPECT_NEAR(eventFrames[2] - pressed, 16, 1);
     EXPECT_THAT(log.errors, IsEmpty());
-    EXPECT_THAT(log.warnings, IsEmpty());
+    // A new player has no account for the silent sign-in.
+    EXPECT_THAT(log.warnings, testing::ElementsAre("Sign-in failed"));
 }
 
 TEST_F(StartupTest, TheBarFillsBeforeTheLoadingScreenGoes) {
