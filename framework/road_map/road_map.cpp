@@ -11,10 +11,10 @@
 #include "framework/core/events/message_manager.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/input/input.h"
-#include "framework/core/startup/app.h"
 #include "framework/core/time/game_time.h"
 #include "framework/core/ui/ui_manager_base.h"
 #include "framework/road_map/road_map_chunk.h"
+#include "framework/services/ads/ad_manager.h"
 
 namespace Daub {
 
@@ -44,7 +44,7 @@ int GetChunkIndex(float depth) {
 }
 
 bool ShouldShowAdPanel() {
-    return App::AreAdsEnabled();
+    return AdManager::AreAdsEnabled();
 }
 
 }  // namespace

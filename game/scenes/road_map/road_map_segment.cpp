@@ -19,7 +19,7 @@ namespace {
 
 constexpr float GROUND_WIDTH = 3;
 constexpr float GRADIENT_DEPTH = 0.25F;
-constexpr float PATH_SWING = 0.145F;
+constexpr float PATH_SWING = 0.135F;
 constexpr float PATH_WIDTH = 0.058F;
 constexpr int PATH_STEPS = 60;
 constexpr int GUIDE_COUNT = 20;
@@ -44,8 +44,13 @@ void AddPathBand(MeshBuilder& path, float width, Vec3 offset, Color color) {
 
 std::shared_ptr<Mesh> PathMesh() {
     MeshBuilder path;
-    AddPathBand(path, PATH_WIDTH, {0, 0, -0.007F}, Color::Hex(0xE3CFAE));
-    AddPathBand(path, PATH_WIDTH, {0, LAYER, 0}, Color::Hex(0xFFF6E0));
+    const auto addCourse = [&path](Vec3 offset, Color color) {
+        AddPathBand(path, PATH_WIDTH, offset, color);
+        // The round end before the first level. Between two segments it is a part of the path.
+        path.Add(Meshes::Disc(PATH_WIDTH / 2), {.position = PathPoint(0) + offset, .color = color});
+    };
+    addCourse({0, 0, -0.007F}, Color::Hex(0xE3CFAE));
+    addCourse({0, LAYER, 0}, Color::Hex(0xFFF6E0));
     return path.Build();
 }
 
@@ -57,14 +62,18 @@ std::shared_ptr<Mesh> GroundMarksMesh() {
         return Lerp(from, to, static_cast<float>(random.NextDouble()));
     };
     const Mesh disc = Meshes::Disc(1, 20);
-    for (int i = 0; i < 70; ++i) {
-        const float size = i < 14 ? between(0.03F, 0.07F) : between(0.003F, 0.007F);
-        const Color color =
-            i % 3 == 0 ? Theme::INK.WithAlpha(i < 14 ? 0.04F : 0.1F) : Colors::WHITE.WithAlpha(i < 14 ? 0.1F : 0.4F);
-        marks.Add(disc, {.position = {between(-0.32F, 0.32F), 0, between(-0.5F, 0.5F)},
-                         .scale = {size * 1.2F, 1, size},
-                         .color = color});
-    }
+    const auto scatter = [&](int count, Vec2 sizes, Color color) {
+        for (int i = 0; i < count; ++i) {
+            const float size = between(sizes.x, sizes.y);
+            marks.Add(disc, {.position = {between(-0.32F, 0.32F), 0, between(-0.5F, 0.5F)},
+                             .scale = {size * 1.2F, 1, size},
+                             .color = color});
+        }
+    };
+    scatter(9, {0.03F, 0.07F}, Colors::WHITE.WithAlpha(0.1F));
+    scatter(4, {0.03F, 0.06F}, Theme::INK.WithAlpha(0.04F));
+    scatter(40, {0.003F, 0.007F}, Colors::WHITE.WithAlpha(0.4F));
+    scatter(16, {0.003F, 0.006F}, Theme::INK.WithAlpha(0.1F));
     AddPathBand(marks, PATH_WIDTH * 1.6F, {0, 0, -0.003F}, Colors::WHITE.WithAlpha(0.2F));
     return marks.Build();
 }

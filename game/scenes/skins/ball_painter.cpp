@@ -1,5 +1,6 @@
 #include "game/scenes/skins/ball_painter.h"
 
+#include "engine/core/run_state.h"
 #include "engine/mesh/meshes.h"
 
 namespace Daub {
@@ -36,7 +37,8 @@ Vec3 Polar(float fromPole, float longitude) {
 }  // namespace
 
 BallPainter::BallPainter(Color base) {
-    builder.Add(Meshes::Sphere(RADIUS - COAT_THICKNESS, 32, 16), {.color = base});
+    const Mesh& sphere = OncePerRun([] { return Meshes::Sphere(RADIUS - COAT_THICKNESS, 32, 16); });
+    builder.Add(sphere, {.color = base});
 }
 
 Vec3 BallPainter::Face(float right, float up) {

@@ -23,7 +23,7 @@ public:
     // Evenly spread over the sphere.
     static std::vector<Vec3> Scatter(int count);
 
-    // Sizes are in degrees of the sphere. An outline goes anticlockwise around `at`, which must see all of it.
+    // Sizes are in degrees of the sphere. An outline goes around `at`, which must see all of it.
     BallPainter& Patch(Vec3 at, const std::vector<Vec2>& outline, Color color, float turn = 0);
     BallPainter& Spot(Vec3 at, float radius, Color color) { return Oval(at, Vec2(radius), color); }
     BallPainter& Oval(Vec3 at, Vec2 radii, Color color, float turn = 0);

@@ -33,13 +33,16 @@ Node PaintedBall(std::string_view id, std::shared_ptr<Mesh> mesh, float roll) {
 
 Node CounterBall() {
     const Vec3 towardsCamera = BallPainter::Face(0, VIEW_TILT - 90);
-    const auto mesh = BallPainter(ToyColors::RED).Spot(towardsCamera, 62, ToyColors::SNOW).Build();
+    const auto mesh = BallPainter(ToyColors::RED).Spot(towardsCamera, 58, ToyColors::SNOW).Build();
     return PaintedBall("limited-moves", mesh, 0)
         .Child(Node("Text")
                    .Position(towardsCamera * 0.56F)
                    .Rotation({VIEW_TILT, 0, 0})
                    .Set<WorldText>([](WorldText& text) {
-                       text.fontSize = 0.66F;
+                       // One digit fills the ball, and two shrink until they just fit across it.
+                       text.fontSize = 0.95F;
+                       text.minFontSize = 0.5F;
+                       text.box = {0.88F, 2};
                        text.letterSpacing = -0.02F;
                        text.weight = 0.04F;
                        text.color = ToyColors::COAL;

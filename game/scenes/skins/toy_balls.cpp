@@ -42,7 +42,7 @@ Model Football() {
     }
     ball.NextCoat();
     for (const Vec3 corner : corners) {
-        const bool pointsUp = corner.y > 0.9F || (corner.y < 0 && corner.y > -0.9F) || corner.y < -0.9F;
+        const bool pointsUp = corner.y > 0.9F || corner.y < 0;
         ball.Patch(corner, Meshes::PolygonOutline(5, 22), COAL, pointsUp ? 0 : 180);
     }
     return ball.Build();

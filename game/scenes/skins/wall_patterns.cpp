@@ -10,6 +10,7 @@ namespace {
 
 constexpr int TILE_PIXELS = 96;
 constexpr float EDGE_SOFTNESS = 1.3F / TILE_PIXELS;
+constexpr float INK_STRENGTH = 0.85F;
 constexpr float LINE = 0.022F;
 
 // The shapes below are signed distances: negative inside. These two turn a distance into ink.
@@ -202,11 +203,12 @@ float Leopard(Vec2 p) {
     for (const Vec2 center : SCATTERED) {
         const Vec2 offset = Wrap(p - center);
         if (glm::length(offset) > 0.2F) continue;
-        const float rim = glm::length(offset) - 0.11F;
-        const float thickness = 0.025F + 0.035F * std::sin(3 * std::atan2(offset.y, offset.x) + 20 * center.x);
+        const float rim = glm::length(offset) - 0.125F;
+        const float angle = std::atan2(offset.y, offset.x) + 20 * center.x;
+        const float thickness = 0.022F + 0.028F * std::sin(angle) + 0.012F * std::sin(4 * angle);
         ink = std::max({ink, 0.35F * Fill(rim), Line(rim, thickness)});
     }
-    return ink;
+    return std::max(ink, 0.12F);
 }
 
 float Snowflakes(Vec2 p) {
@@ -215,8 +217,8 @@ float Snowflakes(Vec2 p) {
 }
 
 float Jigsaw(Vec2 p) {
-    const auto cut = [](Vec2 q) { return std::min(Wrap(q.y), Circle(Wrap(q), {0, 0.11F}, 0.14F)); };
-    const auto edge = [&](Vec2 q) { return std::abs(Wrap(q.y)) < 0.4F ? Line(cut(q)) : 0; };
+    const auto cut = [](Vec2 q) { return std::min(Wrap(q.y), Circle(Wrap(q), {0, 0.1F}, 0.17F)); };
+    const auto edge = [&](Vec2 q) { return std::abs(Wrap(q.y)) < 0.4F ? Line(cut(q), 0.026F) : 0; };
     return std::max(edge({p.x - 0.5F, p.y}), edge({p.y - 0.5F, p.x}));
 }
 
@@ -278,7 +280,7 @@ std::span<const WallPattern> WallPatterns() {
 
 std::shared_ptr<Texture> PaintWallPattern(const WallPattern& pattern) {
     return Textures::Generate(Vec2i(TILE_PIXELS), [&pattern](Vec2 point) {
-        return Lerp(Colors::WHITE, pattern.ink, Clamp01(pattern.inkAt(point)));
+        return Lerp(Colors::WHITE, pattern.ink, INK_STRENGTH * Clamp01(pattern.inkAt(point)));
     });
 }
 

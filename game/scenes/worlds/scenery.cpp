@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/run_state.h"
 #include "engine/mesh/mesh_builder.h"
 #include "engine/mesh/meshes.h"
 #include "game/scenes/toy_colors.h"
@@ -12,14 +13,18 @@ namespace {
 
 using namespace ToyColors;
 
+// As large as the pieces can be without reaching the maze.
+constexpr float SIZE = 1.12F;
+
 // On the ground or above it, so many degrees around the piece's middle.
 Vec3 Around(float degrees, float distance, float height = 0) {
     return FromEuler({0, degrees, 0}) * Vec3(0, height, distance);
 }
 
 void AddLump(MeshBuilder& model, Vec3 position, Vec3 size, Color color, int subdivisions = 1) {
+    const auto& lumps = OncePerRun([] { return std::array{Meshes::Icosphere(0.5F, 0), Meshes::Icosphere(0.5F, 1)}; });
     model.Add(
-        Meshes::Icosphere(0.5F, subdivisions),
+        lumps.at(subdivisions),
         {.position = position, .rotation = {0, position.x * 400, 0}, .scale = size, .color = color, .faceted = true});
 }
 
@@ -54,11 +59,11 @@ void AddFlower(MeshBuilder& model, Vec3 position, float radius, Color petals, Co
 
 void Trees(MeshBuilder& model) {
     AddPost(model, {-0.1F, 0, 0.05F}, 0.5F, {0.09F, 0.06F}, BARK);
-    AddLump(model, {-0.1F, 0.64F, 0.05F}, {0.68F, 0.58F, 0.68F}, GREEN);
+    AddLump(model, {-0.1F, 0.64F, 0.05F}, {0.74F, 0.6F, 0.74F}, Lerp(GREEN, LIME, 0.15F));
     AddBall(model, {-0.32F, 0.52F, -0.12F}, 0.38F, Lerp(GREEN, PINE, 0.4F));
-    AddBall(model, {0.02F, 0.8F, 0.12F}, 0.42F, Lerp(GREEN, LIME, 0.5F));
+    AddBall(model, {0.02F, 0.8F, 0.12F}, 0.42F, Lerp(GREEN, LIME, 0.7F));
     for (const float angle : {10.0F, 95.0F, 165.0F, 235.0F, 300.0F}) {
-        AddBall(model, Vec3(-0.1F, 0, 0.05F) + Around(angle, 0.27F, 0.82F), 0.11F, RED);
+        AddBall(model, Vec3(-0.1F, 0, 0.05F) + Around(angle, 0.29F, 0.83F), 0.125F, RED);
     }
     AddBall(model, {0.33F, 0.12F, -0.22F}, 0.34F, Lerp(GREEN, PINE, 0.5F));
     AddBall(model, {0.44F, 0.08F, -0.04F}, 0.24F, GREEN);
@@ -143,9 +148,9 @@ void Snowman(MeshBuilder& model) {
     const auto addFir = [&model](Vec3 foot, float size) {
         for (const float tier : {0.0F, 1.0F, 2.0F}) {
             const Vec3 base = foot + Vec3(0, size * (0.1F + 0.24F * tier), 0);
-            const float radius = size * (0.36F - 0.09F * tier);
-            AddPost(model, base, size * 0.4F, {radius, 0}, Lerp(PINE, GREEN, 0.2F * tier), 7);
-            if (tier == 2) AddPost(model, base + Vec3(0, size * 0.2F, 0), size * 0.22F, {radius * 0.6F, 0}, SNOW, 7);
+            const float radius = size * (0.38F - 0.11F * tier);
+            AddPost(model, base, size * 0.4F, {radius, 0}, Lerp(PINE, GREEN, 0.3F + 0.3F * tier), 7);
+            AddPost(model, base + Vec3(0, size * 0.11F, 0), size * 0.31F, {radius * 0.78F, 0}, SNOW, 7);
         }
     };
     addFir({-0.24F, 0, 0.12F}, 1);
@@ -209,7 +214,7 @@ void Crystals(MeshBuilder& model) {
 }
 
 void Volcano(MeshBuilder& model) {
-    const Color basalt = Color::Hex(0x6B5578);
+    const Color basalt = Color::Hex(0x8A6C9C);
     model.Add(Meshes::Lathe({{0.54F, 0}, {0.34F, 0.22F}, {0.21F, 0.56F}, {0.15F, 0.56F}, {0.12F, 0.48F}}, 8),
               {.color = basalt, .faceted = true});
     AddLump(model, {0, 0.53F, 0}, {0.34F, 0.12F, 0.34F}, ORANGE);
@@ -220,8 +225,9 @@ void Volcano(MeshBuilder& model) {
         if (angle == 0) AddLimb(model, Around(angle, 0.33F, 0.23F), pool, {0.04F, 0.06F}, ORANGE, 5);
         AddBall(model, pool, angle > 0 ? 0.11F : 0.19F, Lerp(ORANGE, YELLOW, 0.5F));
     }
-    AddBall(model, {0.17F, 0.78F, 0.1F}, 0.17F, SNOW);
-    AddBall(model, {0.32F, 0.92F, 0.16F}, 0.24F, SNOW);
+    AddBall(model, {0.2F, 0.74F, 0.1F}, 0.15F, CREAM);
+    AddBall(model, {0.35F, 0.84F, 0.14F}, 0.22F, CREAM);
+    AddBall(model, {0.45F, 0.86F, 0.02F}, 0.16F, CREAM);
     AddRock(model, Around(100, 0.55F), 0.22F, basalt.Lighter(0.15F));
     AddRock(model, Around(290, 0.56F), 0.16F, basalt.Lighter(0.15F));
 }
@@ -261,7 +267,7 @@ std::shared_ptr<Mesh> BuildScenery(std::string_view name) {
         if (piece.name != name) continue;
         MeshBuilder model;
         piece.build(model);
-        return model.Build();
+        return MeshBuilder().Add(model.Merged(), {.scale = Vec3(SIZE)}).Build();
     }
     return nullptr;
 }
