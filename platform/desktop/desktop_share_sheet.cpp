@@ -6,10 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/textures.h"
-#include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
 #include "platform/desktop/modal_view.h"
 
 namespace Daub {
@@ -24,7 +22,7 @@ private:
         if (!content.title.empty()) Part("Title").Child<Text>("Text").text = content.title;
         Part("Message").Get<Text>().text = content.text;
         Part("Copied").SetActive(false);
-        Part("CopyButton").Get<Button>().actions.emplace_back([this](SceneObject& /*button*/) { Copy(); });
+        OnClick("CopyButton", [this] { Copy(); });
         ShowPicture(Part("Picture"));
     }
 

@@ -12,6 +12,8 @@ void FullScreenAdView::OnOpen() {
     ended = kind == Kind::INTERSTITIAL;
     Part("Video").SetActive(!ended);
     Part("Rewarded").SetActive(false);
+    Part("ContinueButton").SetActive(ended);
+    OnClick("ContinueButton", [this] { Close(); });
     if (!ended) StartRoutine(PlayVideo());
 }
 
@@ -28,6 +30,7 @@ Routine FullScreenAdView::PlayVideo() {
     progress.fillAmount = 1;
     Part("Countdown").SetActive(false);
     Part("Rewarded").SetActive(true);
+    Part("ContinueButton").SetActive(true);
     ended = true;
 }
 

@@ -15,9 +15,13 @@ SceneObject& ModalView::Part(std::string_view name) const {
     return *found;
 }
 
+void ModalView::OnClick(std::string_view buttonName, std::function<void()> action) const {
+    Part(buttonName).Get<Button>().actions.emplace_back([action](SceneObject& /*button*/) { action(); });
+}
+
 void ModalView::Awake() {
     Object().KeepAcrossScenes();
-    Part("CloseButton").Get<Button>().actions.emplace_back([this](SceneObject& /*button*/) { Close(); });
+    OnClick("CloseButton", [this] { Close(); });
     OnOpen();
 }
 

@@ -14,13 +14,15 @@ protected:
     // The object of that name anywhere in the view, so that a layout may nest its parts as it likes.
     SceneObject& Part(std::string_view name) const;
 
+    void OnClick(std::string_view buttonName, std::function<void()> action) const;
+    void Close();
+
     virtual void OnOpen() = 0;
     virtual void OnClose() {}
 
 private:
     void Awake() final;
     void Update() final;
-    void Close();
 
     InputGrab grab;
 };

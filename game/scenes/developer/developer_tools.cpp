@@ -10,6 +10,7 @@
 #include "framework/core/events/persistent_object.h"
 #include "framework/core/startup/app.h"
 #include "framework/core/ui/fps_meter.h"
+#include "framework/services/social/link_config.h"
 #include "game/scenes/kit/kit.h"
 
 namespace Daub {
@@ -58,7 +59,7 @@ Node Tunables() {
                     .OnClick(&TunableManager::OnShareClicked),
             }),
         }),
-    }).Set<TunableManager>([](TunableManager& manager) { manager.productName = "Daub"; });
+    }).Set<TunableManager>([](TunableManager& manager) { manager.productName = Config<LinkConfig>().productName; });
     // clang-format on
 }
 

@@ -49,7 +49,8 @@ Node FullScreenAdLayout() {
                 VideoStatus(),
             }).At({0, -24}),
             CloseButton(),
-        }),
+        }).At({0, 56}),
+        PushButton("ContinueButton", "Continue").At({0, -400}),
     });
 }
 
@@ -68,10 +69,10 @@ Node BannerAdLayout() {
 Node ShareSheetLayout() {
     return OverlayCanvas("ShareSheet", COVERING_ORDER, {
         Backdrop(),
-        Panel("Sheet", {528, 720}, {"Share"}, {
+        Panel("Sheet", {528, 736}, {"Share"}, {
             Node("Picture").Size({224, 224}).AtTop(80).With<RawImage>(),
             Well("Paper", {464, 224}, {Paragraph("Message").Fill(Margin::All(16)).Do(NoTags())}).AtTop(328),
-            Label("Copied", "Copied to the clipboard", TextStyle::CAPTION).Size({464, 32}).AtTop(556),
+            Label("Copied", "Copied to the clipboard", TextStyle::CAPTION).Size({464, 32}).AtTop(564),
             PushButton("CloseButton", "Close", ButtonStyle::NEUTRAL).Size({224, 88}).AtBottom(40, -120),
             PushButton("CopyButton", "Copy", ButtonStyle::PRIMARY, "glyph-copy").Size({224, 88}).AtBottom(40, 120),
         }),
