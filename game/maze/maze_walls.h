@@ -1,5 +1,5 @@
 // Lays out the wall blocks of a maze and the ring of blocks around it. A block has the side faces "Left", "Right",
-// "Back" and "Front" as its children.
+// "Back" and "Front" as its children, and each of those a "Corner" that rounds it off at its counter-clockwise end.
 #pragma once
 
 #include "game/levels/maze_map.h"

@@ -1,9 +1,9 @@
 #include "game/scenes/maze/channel_shading.h"
 
 #include "engine/core/run_state.h"
+#include "engine/render/camera.h"
 #include "engine/render/textures.h"
 #include "game/maze/envirnoment_controller.h"
-#include "game/maze/maze_walls.h"
 #include "game/scenes/maze/maze_meshes.h"
 
 namespace Daub {
@@ -12,10 +12,13 @@ namespace {
 // Above the tile that shows the paint growing.
 constexpr float LIFT = 0.02F;
 
+// On smaller cells the highlight is about a pixel wide, and not worth a blended layer over the whole floor.
+constexpr float MIN_CELL_PIXELS = 23;
+
 // In cells, with y toward the bottom of the screen.
 constexpr Vec2 TOWARD_LIGHT{-0.64F, -0.77F};
-constexpr Color SHADOW = Color::Hex(0x1A1040);
-constexpr float SHADOW_STRENGTH = 0.42F;
+constexpr Color SHADOW = Color::Hex(0x40083E);
+constexpr float SHADOW_STRENGTH = 0.38F;
 constexpr float SHADOW_REACH_FACING_LIGHT = 0.12F;
 constexpr float SHADOW_REACH = 0.26F;
 constexpr float HIGHLIGHT_STRENGTH = 0.42F;
@@ -25,8 +28,11 @@ constexpr float HIGHLIGHT_WIDTH = 0.075F;
 constexpr float CORNER_RADIUS = 0.46F;
 
 // On a tile at the top of the wave, whose rising alone would hardly show from above.
-constexpr float CREST_STRENGTH = 0.5F;
+constexpr float CREST_STRENGTH = 0.4F;
+// Halfway up the wave.
+constexpr float SHADOW_HEIGHT = 0.25F;
 
+constexpr std::array<Vec2i, 4> CORNERS{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 // The walls at a corner of a cell, as bits.
 constexpr int BESIDE = 1;
 constexpr int AHEAD = 2;
@@ -104,16 +110,35 @@ void DrawPart(DrawSink& sink, Vec3 center, Vec2 picture, Vec2 from, Vec2 to, flo
     sink.AddQuad({.texture = &Sheet()}, {vertex(from), vertex({to.x, from.y}), vertex(to), vertex({from.x, to.y})});
 }
 
-void DrawCell(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell) {
+void DrawShade(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell, Vec3 center, float alpha) {
+    std::array<int, CORNERS.size()> walls{};
+    for (size_t i = 0; i < CORNERS.size(); ++i) walls[i] = WallsAtCorner(maze.GetMap(), cell, CORNERS[i]);
+    const auto draw = [&](int picture, Vec2 from, Vec2 to) {
+        if (picture != 0) DrawPart(sink, center, Vec2(picture, maze.IsMapPositionPassed(cell)), from, to, alpha);
+    };
+    // Most cells are a stretch of straight channel, which takes one quad.
+    if (std::equal(walls.begin() + 1, walls.end(), walls.begin())) {
+        draw(walls[0], Vec2(-0.5F), Vec2(0.5F));
+        return;
+    }
+    for (size_t i = 0; i < CORNERS.size(); ++i) draw(walls[i], Vec2(0), Vec2(CORNERS[i]) * 0.5F);
+}
+
+void DrawCell(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell, bool shaded) {
     const float floorY = maze.GetMapPositionFloorY(cell);
     const Vec3 center = CellToWorld(maze.GetMap().Size(), cell, floorY + LIFT);
     // A tile that waves rises out of the shadow and into the light.
-    const float risen = floorY / WALL_BODY_HEIGHT;
-    for (const Vec2i corner : {Vec2i(-1, -1), Vec2i(1, -1), Vec2i(-1, 1), Vec2i(1, 1)}) {
-        const Vec2 picture(WallsAtCorner(maze.GetMap(), cell, corner), maze.IsMapPositionPassed(cell) ? 1 : 0);
-        if (picture.x > 0) DrawPart(sink, center, picture, Vec2(0), Vec2(corner) * 0.5F, 1 - risen);
+    const float light = floorY / SHADOW_HEIGHT - 1;
+    if (light > 0) {
+        DrawPart(sink, center, Vec2(0), Vec2(-0.5F), Vec2(0.5F), Clamp01(light));
+    } else if (shaded) {
+        DrawShade(sink, maze, cell, center, -light);
     }
-    if (risen > 0) DrawPart(sink, center, Vec2(0), Vec2(-0.5F), Vec2(0.5F), risen);
+}
+
+float CellPixels() {
+    const Camera& camera = *Camera::Main();
+    return glm::distance(Vec2(camera.WorldToScreen({1, 0, 0})), Vec2(camera.WorldToScreen(Vec3(0))));
 }
 
 }  // namespace
@@ -121,8 +146,9 @@ void DrawCell(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell) {
 void ChannelShading::Draw(DrawSink& sink) const {
     const EnvirnomentController* maze = EnvirnomentController::instance.Get();
     if (!maze) return;
+    const bool shaded = CellPixels() >= MIN_CELL_PIXELS;
     maze->GetMap().ForEachCell([&](Vec2i cell) {
-        if (!IsWall(maze->GetMap(), cell)) DrawCell(sink, *maze, cell);
+        if (!IsWall(maze->GetMap(), cell)) DrawCell(sink, *maze, cell, shaded);
     });
 }
 

@@ -30,18 +30,15 @@ struct CoursePoint {
 constexpr Color SIDE_SHADE{1.04F, 0.98F, 1.16F};
 constexpr Color FOOT_SHADE{0.9F, 0.84F, 1.08F};
 
-// The top point matches the block's top in every way, because the border's blocks show faces that lie buried in their
-// neighbours and would otherwise draw a line there.
+// One strip with blended normals looks round at this size, and a large maze has hundreds of them.
 constexpr SectionPoint WALL_SECTION[] = {
-    {WALL_LIP, 0, 90, FOOT_SHADE},
-    {WALL_LIP, WALL_BODY_HEIGHT - WALL_LIP, 74, SIDE_SHADE},
-    {WALL_LIP * 0.68F, WALL_BODY_HEIGHT - WALL_LIP * 0.28F, 36, Colors::WHITE},
+    {WALL_LIP, -0.1F, 90, FOOT_SHADE},
+    {WALL_LIP, WALL_BODY_HEIGHT - WALL_LIP * 0.8F, 60, SIDE_SHADE},
     {0, WALL_BODY_HEIGHT, 0, Colors::WHITE},
 };
-// Along the block's front and then around its right corner. Where the wall goes on, that quarter turn is buried in the
-// next block.
-constexpr CoursePoint WALL_COURSE[] = {
-    {{-0.5F, -0.5F}, 0}, {{0.5F, -0.5F}, 0}, {{0.5F, -0.5F}, 45}, {{0.5F, -0.5F}, 90}};
+constexpr Vec2 FRONT_RIGHT{0.5F, -0.5F};
+constexpr CoursePoint SIDE_COURSE[] = {{{-0.5F, -0.5F}, 0}, {FRONT_RIGHT, 0}};
+constexpr CoursePoint CORNER_COURSE[] = {{FRONT_RIGHT, 0}, {FRONT_RIGHT, 45}, {FRONT_RIGHT, 90}};
 
 // It flares toward the ground, or the camera above would see nothing of the slab's thickness.
 constexpr SectionPoint RIM_SECTION[] = {
@@ -62,22 +59,19 @@ constexpr SectionPoint SHADOW_SECTION[] = {
 
 constexpr int SLAB_CORNER_STEPS = 5;
 
-constexpr float TILE_DEPTH = 0.55F;
-constexpr Color TILE_FOOT{0.5F, 0.45F, 0.6F};
-
 constexpr Color GEM_LIGHT = Color::Hex(0xF0C8FF);
 constexpr Color GEM_BASE = Color::Hex(0xC45CFF);
 constexpr Color GEM_SHADE = Color::Hex(0x9B3BEA);
 constexpr int GEM_FACETS = 6;
 
-Mesh Sweep(std::span<const SectionPoint> section, std::span<const CoursePoint> course) {
+Mesh Sweep(std::span<const SectionPoint> section, std::span<const CoursePoint> course, float outwardScale = 1) {
     Mesh mesh;
     for (const SectionPoint& point : section) {
         for (const auto& [position, turn] : course) {
             const Vec3 out{std::sin(Radians(turn)), 0, -std::cos(Radians(turn))};
             const Vec3 normal = out * std::sin(Radians(point.slope)) + Vec3(0, std::cos(Radians(point.slope)), 0);
             const Vec3 onCourse{position.x, point.height, position.y};
-            mesh.vertices.push_back({onCourse + out * point.outward, normal, {}, point.shade});
+            mesh.vertices.push_back({onCourse + out * point.outward * outwardScale, normal, {}, point.shade});
         }
     }
     AddGridTriangles(mesh, 0, course.size());
@@ -103,6 +97,17 @@ std::shared_ptr<Mesh> WithTextureFromAbove(Mesh mesh, Vec2 size = Vec2(1)) {
     return Share(std::move(mesh));
 }
 
+std::shared_ptr<Mesh> WallEdge(std::span<const CoursePoint> course, float heading) {
+    const MeshPlacement inBlockUnits{
+        .position = {0, -0.5F, 0}, .rotation = {0, heading, 0}, .scale = {1, 1 / WALL_BODY_HEIGHT, 1}};
+    return WithTextureFromAbove(MeshBuilder().Add(Sweep(WALL_SECTION, course), inBlockUnits).Merged());
+}
+
+// A larger slab is seen from farther away, and needs a wider rim to look as soft.
+float RimScale(Vec2 size) {
+    return 0.55F + 0.085F * size.x;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> WallTop() {
@@ -110,30 +115,19 @@ std::shared_ptr<Mesh> WallTop() {
 }
 
 std::shared_ptr<Mesh> WallSide(float heading) {
-    const MeshPlacement inBlockUnits{
-        .position = {0, -0.5F, 0}, .rotation = {0, heading, 0}, .scale = {1, 1 / WALL_BODY_HEIGHT, 1}};
-    return WithTextureFromAbove(MeshBuilder().Add(Sweep(WALL_SECTION, WALL_COURSE), inBlockUnits).Merged());
+    return WallEdge(SIDE_COURSE, heading);
+}
+
+std::shared_ptr<Mesh> WallCorner(float heading) {
+    return WallEdge(CORNER_COURSE, heading);
 }
 
 std::shared_ptr<Mesh> SlabRim(Vec2 size) {
-    return WithTextureFromAbove(Sweep(RIM_SECTION, CourseAround(size)), size);
+    return WithTextureFromAbove(Sweep(RIM_SECTION, CourseAround(size), RimScale(size)), size);
 }
 
 std::shared_ptr<Mesh> SlabShadow(Vec2 size) {
-    return Share(Sweep(SHADOW_SECTION, CourseAround(size)));
-}
-
-std::shared_ptr<Mesh> FloorTile() {
-    // The sides are lit like the top, so that none shows as a line between two tiles at rest.
-    Mesh tile = Meshes::Plane();
-    const auto firstSideVertex = static_cast<uint32_t>(tile.vertices.size());
-    const Vec2 corners[] = {{-0.5F, -0.5F}, {0.5F, -0.5F}, {0.5F, 0.5F}, {-0.5F, 0.5F}, {-0.5F, -0.5F}};
-    for (const Vec2 corner : corners) {
-        tile.vertices.push_back({.position = {corner.x, -TILE_DEPTH, corner.y}, .color = TILE_FOOT});
-    }
-    for (const Vec2 corner : corners) tile.vertices.push_back({.position = {corner.x, 0, corner.y}});
-    AddGridTriangles(tile, firstSideVertex, std::size(corners));
-    return WithTextureFromAbove(std::move(tile));
+    return Share(Sweep(SHADOW_SECTION, CourseAround(size), RimScale(size)));
 }
 
 std::shared_ptr<Mesh> Gem() {

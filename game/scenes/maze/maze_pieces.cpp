@@ -1,5 +1,6 @@
 #include "game/scenes/maze/maze_pieces.h"
 
+#include "engine/mesh/meshes.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,7 +25,8 @@ constexpr Color GEM_SPARK = Color::Hex(0xE3A8FF);
 
 Node WallLayout() {
     const auto side = [](const char* name, float heading) {
-        return Node(name).With<MeshRenderer>(MazeMeshes::WallSide(heading), MazeMaterials::Wall());
+        const Node corner = Node("Corner").With<MeshRenderer>(MazeMeshes::WallCorner(heading), MazeMaterials::Wall());
+        return Node(name, {corner}).With<MeshRenderer>(MazeMeshes::WallSide(heading), MazeMaterials::Wall());
     };
     return Node("Wall", {side("Left", 90), side("Right", 270), side("Back", 180), side("Front", 0)})
         .With<MeshRenderer>(MazeMeshes::WallTop(), MazeMaterials::Wall())
@@ -32,7 +34,7 @@ Node WallLayout() {
 }
 
 Node FloorLayout() {
-    return Node("Floor", {Node("Body").With<MeshRenderer>(MazeMeshes::FloorTile(), MazeMaterials::Floor())})
+    return Node("Floor", {Node("Body").With<MeshRenderer>(Share(Meshes::Plane()), MazeMaterials::Floor())})
         .With<MovingObject>()
         .With<ReusableObject>();
 }

@@ -23,7 +23,7 @@ namespace {
 
 // Until a world gives the ground its colour.
 constexpr Color SKY = Color::Hex(0xBFE6FF);
-constexpr Color UNDERLAY = Color::Hex(0x2B2D4B);
+constexpr Color UNDER_THE_TILES{0.66F, 0.6F, 0.74F};
 
 void SetUpCamera(Camera& camera) {
     camera.isMain = true;
@@ -48,6 +48,15 @@ Node SunLayout() {
     });
 }
 
+// It shows only beneath the tiles of a wave, as their shadow on the paint.
+Node UnderlayLayout() {
+    const Mesh sheet = Meshes::Painted(Meshes::Quad(), [](Vec3 /*point*/) { return UNDER_THE_TILES; });
+    return Node("LevelUnderlay")
+        .With<MeshRenderer>(Share(sheet), MazeMaterials::PaintedFloor())
+        .Position({0, -0.08F, 0})
+        .Rotation({90, 0, 0});
+}
+
 Node SlabLayout() {
     return Node("Slab",
                 {
@@ -62,10 +71,7 @@ Node SlabLayout() {
 Node MazeLayout() {
     return Node("Maze",
                 {
-                    Node("LevelUnderlay")
-                        .With<MeshRenderer>(Share(Meshes::Quad()), Materials::Unlit(UNDERLAY))
-                        .Position({0, -0.3F, 0})
-                        .Rotation({90, 0, 0}),
+                    UnderlayLayout(),
                     SlabLayout(),
                     Node("ChannelShading").Set<ChannelShading>([](Drawable& shading) { shading.sortingOrder = -1; }),
                 })

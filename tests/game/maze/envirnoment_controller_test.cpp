@@ -23,6 +23,8 @@ TEST_F(MazeBuilder, BuildsASmallMazeCleanlyFromThePiecesOfALargeOneThatWaved) {
     EXPECT_EQ(Part("Walls")->ChildCount(), 2 + 22);
     EXPECT_EQ(ShownFaces(Part("Walls")->ChildAt(0)), "LeftRightBack");
     EXPECT_EQ(ShownFaces(Part("Walls")->ChildAt(1)), "LeftRightFront");
+    EXPECT_TRUE(Part("Walls")->ChildAt(0).Child("Back/Corner").IsActive());
+    EXPECT_FALSE(Part("Walls")->ChildAt(0).Child("Left/Corner").IsActive());
     EXPECT_EQ(Maze().Object().Child("LevelUnderlay").LocalScale(), Vec3(4, 5, 1));
     EXPECT_EQ(CellsShownPainted(), 1);
 
