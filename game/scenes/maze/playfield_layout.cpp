@@ -11,12 +11,14 @@
 #include "game/maze/decoration_layout.h"
 #include "game/maze/decorations_generator.h"
 #include "game/maze/envirnoment_controller.h"
+#include "game/maze/environment_controller.h"
 #include "game/scenes/maze/ball_layout.h"
 #include "game/scenes/maze/channel_shading.h"
 #include "game/scenes/maze/maze_materials.h"
 #include "game/scenes/maze/maze_pieces.h"
 #include "game/scenes/maze/slab_outline.h"
 #include "game/scenes/sound_configs.h"
+#include "game/tutorial.h"
 
 namespace Daub {
 namespace {
@@ -84,8 +86,8 @@ Node PlayfieldLayout() {
     // They hear of events in this order: the maze has to come before the ball.
     return Node("Playfield",
                 {
-                    Node("GameManager").With<GameManager>(GameSfxConfig()),
-                    Node("Levels").With<LevelGenerator>().With<Challenges>(),
+                    Node("GameManager").With<GameManager>(GameSfxConfig()).With<Tutorial>(),
+                    Node("Levels").With<LevelGenerator>().With<Challenges>().With<EnvironmentController>(),
                     Node("Main Camera").Set<Camera>(SetUpCamera).With<CameraController>(),
                     SunLayout(),
                     Node("Decorations").With<DecorationsGenerator>(),
