@@ -73,8 +73,8 @@ void Trees(MeshBuilder& model) {
 }
 
 void Island(MeshBuilder& model) {
-    AddPost(model, {}, 0.02F, {0.62F, 0.61F}, CYAN.Lighter(0.8F), 11);
-    AddPost(model, {}, 0.1F, {0.55F, 0.38F}, SAND.Lighter(0.35F), 9);
+    AddPost(model, {}, 0.02F, {0.62F, 0.61F}, CYAN.Lighter(0.55F), 11);
+    AddPost(model, {}, 0.1F, {0.55F, 0.38F}, SAND, 9);
     const Vec3 bend(-0.02F, 0.42F, 0);
     const Vec3 crown(0.16F, 0.78F, 0.1F);
     AddLimb(model, {-0.12F, 0.05F, -0.06F}, bend, {0.075F, 0.055F}, BARK);
@@ -149,8 +149,16 @@ void Snowman(MeshBuilder& model) {
         for (const float tier : {0.0F, 1.0F, 2.0F}) {
             const Vec3 base = foot + Vec3(0, size * (0.1F + 0.24F * tier), 0);
             const float radius = size * (0.38F - 0.11F * tier);
-            AddPost(model, base, size * 0.4F, {radius, 0}, Lerp(PINE, GREEN, 0.3F + 0.3F * tier), 7);
-            AddPost(model, base + Vec3(0, size * 0.11F, 0), size * 0.31F, {radius * 0.78F, 0}, SNOW, 7);
+            // Each tier is a star of boughs, turned against the one below.
+            Mesh boughs = Meshes::Cone(radius, size * 0.4F, 14);
+            for (MeshVertex& vertex : boughs.vertices) {
+                const float reach = 1 + 0.16F * std::cos(7 * std::atan2(vertex.position.x, vertex.position.z));
+                vertex.position *= Vec3(reach, 1, reach);
+            }
+            model.Add(boughs, {.position = base + Vec3(0, size * 0.2F, 0),
+                               .rotation = {0, 26 * tier, 0},
+                               .color = tier < 2 ? Lerp(PINE, GREEN, tier) : SNOW,
+                               .faceted = true});
         }
     };
     addFir({-0.24F, 0, 0.12F}, 1);
