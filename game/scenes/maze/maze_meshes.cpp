@@ -105,7 +105,7 @@ std::shared_ptr<Mesh> WallEdge(std::span<const CoursePoint> course, float headin
 
 // A larger slab is seen from farther away, and needs a wider rim to look as soft.
 float RimScale(Vec2 size) {
-    return 0.55F + 0.085F * size.x;
+    return std::min(0.55F + 0.085F * size.x, 1.45F);
 }
 
 }  // namespace
