@@ -1,0 +1,45 @@
+#include "framework/skins/skin_prizes.h"
+
+#include <algorithm>
+
+#include "engine/ui/ui_rect.h"
+#include "framework/core/pools/p_scene_object.h"
+#include "framework/core/random/p_random.h"
+#include "framework/core/utils/p_math.h"
+#include "framework/skins/skins_manager.h"
+
+namespace Daub {
+
+void SkinPrize::Unlock() const {
+    SkinsManager::instance->FindChallenge(packId, skin->GetId())->SetProgress(1);
+}
+
+std::vector<SkinPrize> GetRandomLockedSkins(int count, int seed) {
+    const SkinsManager& skins = *SkinsManager::instance;
+    std::vector<SkinPrize> prizes;
+    for (int pack = 0; pack < skins.GetSkinPackCount(); ++pack) {
+        const std::string& packId = skins.GetSkinPackId(pack);
+        for (int i = 0; i < skins.GetSkinCount(packId); ++i) prizes.push_back({packId, &skins.GetSkin(packId, i)});
+    }
+    PRandom::Shuffle(prizes, seed);
+    std::erase_if(prizes, [](const SkinPrize& prize) { return !prize.skin->IsLocked(); });
+    prizes.resize(std::min(prizes.size(), static_cast<size_t>(std::max(count, 0))));
+    return prizes;
+}
+
+SceneObject& ShowSkinModel(const SkinPrize& prize, SceneObject& holder, const SceneObject& sizeHelper) {
+    while (holder.ChildCount() > 0) holder.ChildAt(0).DestroyNow();
+
+    // Measured at the top of the scene, where the world's units are its own.
+    SceneObject& model = prize.skin->GetTemplate().Instantiate();
+    PSceneObject::SetLayer(model, "UI");
+    model.SetLocalEulerAngles(SkinsManager::instance->GetSkinPackMenuRotation(prize.packId));
+    const Vec2 size = sizeHelper.GetRect().Size();
+    const Bounds room{Vec3(0), Vec3(size, size.x)};
+    model.SetLocalScale(model.LocalScale() * PMath::GetFitScaleMultiplier(PMath::GetBounds(model), room));
+    model.SetPosition(PMath::GetCenteredPosition(model, Vec3(0)));
+    model.SetParent(&holder, Keep::LOCAL);
+    return model;
+}
+
+}  // namespace Daub
