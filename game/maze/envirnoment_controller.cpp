@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/chest_room/chest_room_events.h"
 #include "framework/chest_room/chest_room_manager.h"
+#include "framework/common_ui/inventory_effects_manager.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/haptics/vibration_manager.h"
 #include "framework/core/pools/p_scene_object.h"
@@ -197,6 +198,7 @@ void EnvirnomentController::CollectItems(Vec2i cell) {
         VibrationManager::Medium();
         key->SetActive(false);
         EventManager::Call<Events::ChestRoom::AddKey>();
+        InventoryEffectsManager::instance->AddKey(key->Position());
     }
 }
 

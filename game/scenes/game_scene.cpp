@@ -2,6 +2,9 @@
 #include "game/scenes/maze/playfield_layout.h"
 #include "game/scenes/road_map/road_map_layout.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/screens/indicators_layout.h"
+#include "game/scenes/screens/inventory_layout.h"
+#include "game/scenes/screens/start_menu_layout.h"
 #include "game/scenes/services/service_screens.h"
 #include "game/ui/ui_manager.h"
 
@@ -12,6 +15,19 @@ namespace {
 std::vector<Node> Screens() {
     // clang-format off
     return {
+        // Around the maze.
+        StartMenuLayout(),
+        LevelNumberLayout(),
+        BonusLevelLayout(),
+
+        // The end of a level.
+        FlashLayout(),
+
+        // What the home screen opens.
+
+        // The counters stay in sight above the screens that pay or charge.
+        InventoryLayout(),
+        InventoryEffectsLayout(),
 
         // These cover all others.
         AdBarLayout(),

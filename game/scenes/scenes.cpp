@@ -1,6 +1,7 @@
 #include "game/scenes/scenes.h"
 
 #include "engine/scene/scene_loader.h"
+#include "framework/common_ui/common_ui_config.h"
 #include "framework/core/palettes/palette_config.h"
 #include "framework/core/startup/app_config.h"
 #include "framework/core/startup/scene_transition_manager.h"
@@ -16,6 +17,7 @@ void ValidateConfiguration() {
     ConfigReader::CheckOverrides();
     Config<AdSettings>();
     Config<AppConfig>();
+    Config<CommonUiConfig>();
     Config<LinkConfig>();
     Config<PaintConfig>();
     PaletteConfig::Load();

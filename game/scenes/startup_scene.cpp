@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/shader_warm_up.h"
 #include "framework/chest_room/chest_room_manager.h"
+#include "framework/common_ui/common_ui.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/persistent_object.h"
 #include "framework/core/palettes/palette_manager.h"
@@ -63,6 +64,7 @@ std::vector<Node> StartupScene() {
 
         Persistent("Presentation", {
             Manager<PaletteManager>(PaletteMaterial("CameraBackground"), PaletteMaterial("Fog")),
+            Manager<CommonUi>(),
         }),
 
         Persistent("Progression", {

@@ -2,19 +2,61 @@
 
 #include <algorithm>
 
+#include "engine/tween/tweens.h"
+#include "framework/common_ui/bonus_level_group.h"
+#include "framework/common_ui/gem_group.h"
+#include "framework/common_ui/key_group.h"
+#include "framework/common_ui/level_number_indicator.h"
 #include "framework/common_ui/message_box.h"
+#include "framework/common_ui/start_menu.h"
+#include "framework/core/events/event_manager.h"
 #include "framework/core/events/singleton.h"
+#include "framework/core/ui/flash.h"
 #include "framework/core/ui/wait_overlay.h"
+#include "framework/progression/challenges_manager.h"
+#include "framework/progression/level_manager.h"
+#include "framework/road_map/road_map.h"
 
 namespace Daub {
 namespace {
 
+// All in real seconds.
+constexpr float BOTTOM_BAR_DELAY = 0.3F;
+constexpr float BONUS_BANNER_DELAY = 0.2F;
+constexpr float BONUS_BANNER_SECONDS = 2;
+constexpr float FLASH_SECONDS = 0.3F;
+
+constexpr float FLASH_ALPHA = 0.75F;
 constexpr float WAIT_OVERLAY_FADE_SPEED = 2.5F;
 
 }  // namespace
 
+const UiManager::Style UiManager::AT_ONCE{};
+const UiManager::Style UiManager::ANIM{.animated = true};
+const UiManager::Style UiManager::FADE{.fade = true};
+const UiManager::Style UiManager::FADE_ANIM{.fade = true, .animated = true};
+
+void UiManager::Awake() {
+    Singleton::SetInstance(this, instance);
+    Expose("OnRoadMapHide", &UiManager::OnRoadMapHide);
+    Expose("ShowMessage", &UiManager::ShowMessage);
+    Expose("OnAdRequested", &UiManager::OnAdRequested);
+    Expose("OnAdRequestOver", &UiManager::OnAdRequestOver);
+}
+
+void UiManager::Init() {
+    EventManager::AddListener<Events::Core::Init>(this, &UiManager::OnLevelInit);
+    EventManager::AddListener<Events::Progression::Start>(this, &UiManager::OnLevelStart);
+    EventManager::AddListener<Events::Progression::Win>(this, &UiManager::OnWin);
+}
+
 bool UiManager::CanStartGame() const {
-    return UiManagerBase::CanStartGame() && stack.empty();
+    const auto letsPlay = [](const Ref<UiElement>& shown) {
+        const UiElement* element = shown.Get();
+        return IsElementOfType<StartMenu>(element) || IsElementOfType<BonusLevelGroup>(element) ||
+               IsElementOfType<LevelNumberIndicator>(element);
+    };
+    return UiManagerBase::CanStartGame() && std::all_of(stack.begin(), stack.end(), letsPlay);
 }
 
 bool UiManager::HandleBackButtonPress() {
@@ -23,8 +65,96 @@ bool UiManager::HandleBackButtonPress() {
     return std::any_of(shown.rbegin(), shown.rend(), [](const auto& element) { return element->HandleBackButton(); });
 }
 
+void UiManager::OnLevelInit() {
+    InitInventory();
+    wasChallenge = ChallengesManager::instance->IsAnyChallengeActive();
+    // A bonus level stays due through a challenge that is played in between.
+    wasBonusLevel = !wasChallenge && LevelManager::instance->bonusActivated;
+    if (wasChallenge) {
+        EventManager::Call<Events::UI::WorldNoLongerOccluded>();
+    } else if (wasBonusLevel) {
+        StartRoutine(ShowBonusLevelBanner());
+        gemGroup->Show();
+    } else if (!RoadMap::instance->ShouldBeVisible()) {
+        OnRoadMapHide();
+    }
+    levelOver = false;
+}
+
+void UiManager::InitInventory() {
+    SceneObject& inventory = canvas->Object().Child("Inventory");
+    inventory.SetActive(true);
+    canvas->Object().Child("InventoryEffects").SetActive(true);
+    gemGroup = inventory.Child<GemGroup>("Gems");
+    keyGroup = inventory.Child<KeyGroup>("Keys");
+    gemGroup->Init();
+    keyGroup->Init();
+    gemGroup->Hide();
+    keyGroup->Hide();
+}
+
+void UiManager::OnRoadMapHide() {
+    ReturnHome(ANIM, BOTTOM_BAR_DELAY);
+    gemGroup->Show();
+    keyGroup->Show();
+}
+
+Routine UiManager::ShowBonusLevelBanner() {
+    bonusLevelIndicatorDisappeared = false;
+    co_await WaitRealtime(BONUS_BANNER_DELAY);
+    if (levelOver) co_return;
+    Open<BonusLevelGroup>(ANIM);
+    co_await WaitRealtime(BONUS_BANNER_SECONDS);
+    HideBonusLevelBanner(ANIM);
+}
+
+void UiManager::HideBonusLevelBanner(Style style) {
+    if (!std::exchange(bonusLevelIndicatorDisappeared, true)) Close<BonusLevelGroup>(style);
+}
+
+void UiManager::OnLevelStart() {
+    Close<StartMenu>(ANIM);
+}
+
+void UiManager::OnWin(const Events::Progression::Win& /*win*/) {
+    levelOver = true;
+    if (wasBonusLevel) HideBonusLevelBanner(AT_ONCE);
+    PlayFlash();
+
+    ChallengesManager& challenges = *ChallengesManager::instance;
+    if (challenges.IsAnyChallengeActive()) {
+        challenges.SetTryOver();
+    }
+
+    if (wasBonusLevel) {
+        return;
+    }
+    Close<LevelNumberIndicator>(ANIM);
+    if (!wasChallenge || challenges.WasCurrentChallengeFinishedForFirstTime()) gemGroup->ShowIfHidden();
+    if (!wasChallenge) keyGroup->ShowIfHidden();
+}
+
+void UiManager::PlayFlash() const {
+    auto& flash = Get<Flash>()->Object().Get<CanvasGroup>();
+    flash.Object().SetActive(true);
+    flash.alpha = FLASH_ALPHA;
+    Tweens::Fade(flash, 0, FLASH_SECONDS).SetEase(Ease::LINEAR).Unscaled().OnComplete([&flash] {
+        flash.Object().SetActive(false);
+    });
+}
+
+void UiManager::LeaveHome(Style homeStyle, Style levelNumberStyle) {
+    Close<StartMenu>(homeStyle);
+    Close<LevelNumberIndicator>(levelNumberStyle);
+}
+
+void UiManager::ReturnHome(Style levelNumberStyle, float barDelay) {
+    Open<StartMenu>(ANIM, barDelay);
+    Open<LevelNumberIndicator>(levelNumberStyle);
+}
+
 void UiManager::ShowMessage(const std::string& message) {
-    Show<MessageBox>()->ShowMessage(message);
+    Open<MessageBox>(ANIM)->ShowMessage(message);
 }
 
 void UiManager::OnAdRequested() {
@@ -33,14 +163,6 @@ void UiManager::OnAdRequested() {
 
 void UiManager::OnAdRequestOver() {
     Hide<WaitOverlay>(true, false, WAIT_OVERLAY_FADE_SPEED);
-}
-
-void UiManager::Awake() {
-    Singleton::SetInstance(this, instance);
-    Expose("ShowMessage", &UiManager::ShowMessage);
-    Expose("OnAdRequested", &UiManager::OnAdRequested);
-    Expose("OnAdRequestOver", &UiManager::OnAdRequestOver);
-    Expose("OnRoadMapHide", &UiManager::OnRoadMapHide);
 }
 
 }  // namespace Daub

@@ -1,9 +1,14 @@
-// The game's screen manager, on the top-level UI object.
+// The game's screen manager, on the top-level UI object. It decides what is on screen over the life of a level, and
+// opens and closes the features' screens for those who ask by name.
 #pragma once
 
+#include "framework/core/events/events.h"
 #include "framework/core/ui/ui_manager_base.h"
 
 namespace Daub {
+
+class GemGroup;
+class KeyGroup;
 
 class UiManager final : public UiManagerBase {
 public:
@@ -13,16 +18,57 @@ public:
     bool CanStartGame() const;
     // Offers the back key to the shown screens from the top down, and answers whether one took it.
     bool HandleBackButtonPress();
+
+    // Reached by name, through Invoke.
+
     // The level comes into view, at its start or when the road map is closed.
-    void OnRoadMapHide() {}
+    void OnRoadMapHide();
 
     void ShowMessage(const std::string& message);
-    // The player waits for a rewarded video, and no longer does.
+    // While a rewarded ad is still loading.
     void OnAdRequested();
     void OnAdRequestOver();
 
 private:
+    // How a screen comes and goes.
+    struct Style {
+        bool fade = false;
+        bool animated = false;
+    };
+    static const Style AT_ONCE, ANIM, FADE, FADE_ANIM;
+
+    template <class T>
+    T* Open(Style style, const std::any& data = {}) {
+        return Show<T>(style.fade, style.animated, 1, data);
+    }
+    template <class T>
+    void Close(Style style) {
+        Hide<T>(style.fade, style.animated);
+    }
+
     void Awake() override;
+    void Init() override;
+
+    // The level's flow.
+    void OnLevelInit();
+    void OnLevelStart();
+    void OnWin(const Events::Progression::Win& win);
+    void InitInventory();
+    Routine ShowBonusLevelBanner();
+    void HideBonusLevelBanner(Style style);
+    void PlayFlash() const;
+
+    // The home screen and the level number make way for a feature's screen, and come back after it.
+    void LeaveHome(Style homeStyle = ANIM, Style levelNumberStyle = ANIM);
+    void ReturnHome(Style levelNumberStyle = ANIM, float barDelay = 0);
+
+    Ref<GemGroup> gemGroup;
+    Ref<KeyGroup> keyGroup;
+    bool wasBonusLevel = false;
+    bool wasChallenge = false;
+    bool bonusLevelIndicatorDisappeared = false;
+    // From the win to the next level start.
+    bool levelOver = false;
 };
 
 }  // namespace Daub

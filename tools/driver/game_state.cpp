@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/chest_room/chest_room_manager.h"
+#include "framework/core/ui/ui_manager_base.h"
 #include "framework/progression/gem_manager.h"
 #include "framework/progression/level_manager.h"
 #include "game/ball/player_controller.h"
@@ -34,10 +35,18 @@ void AddLevelFields(Json& state) {
     state["keys"] = ChestRoomManager::instance ? ChestRoomManager::instance->keyCount : 0;
 }
 
+Json ShownScreens() {
+    Json names = Json::array();
+    if (!UiManagerBase::main) return names;
+    for (const Ref<UiElement>& screen : UiManagerBase::main->Stack()) names.push_back(screen->Object().Name());
+    return names;
+}
+
 // Every field has a value at any time, also while the game is still loading.
 Json ReadState(const Driver& driver) {
     Json state;
     AddLevelFields(state);
+    state["screens"] = ShownScreens();
     state["ad"] = ShowingAdName();
     state["errors"] = driver.ErrorCount();
     return state;

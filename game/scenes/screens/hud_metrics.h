@@ -1,0 +1,20 @@
+// Where things sit around the maze, for the layouts that share the screen's edges.
+#pragma once
+
+#include "engine/math/math.h"
+#include "game/scenes/kit/theme.h"
+
+namespace Daub::Hud {
+
+// Two rows along the top: round buttons on the left, counters on the right.
+inline constexpr float ROW_HEIGHT = 64;
+inline constexpr float ROW_PITCH = 80;
+// The bottom edge is the ad banner's.
+inline constexpr float BANNER_STRIP_HEIGHT = 96;
+
+// The inset from the top left corner of the round button in that column and row.
+inline Vec2 CornerSlot(int column, int row) {
+    return Theme::SCREEN_MARGIN + ROW_PITCH * Vec2(column, row);
+}
+
+}  // namespace Daub::Hud

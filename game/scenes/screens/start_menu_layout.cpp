@@ -1,0 +1,93 @@
+#include "game/scenes/screens/start_menu_layout.h"
+
+#include "engine/ui/layout_group.h"
+#include "framework/common_ui/start_menu.h"
+#include "framework/common_ui/start_overlay.h"
+#include "game/scenes/kit/kit.h"
+#include "game/scenes/screens/hud_metrics.h"
+
+namespace Daub {
+namespace {
+
+const Vec2 FEATURE_SIZE{120, 112};
+// Empty room above the buttons. The bar hides by its own height, and has the banner's strip to cross as well.
+constexpr float BAR_HEADROOM = 160;
+
+Ref<SceneObject> FeatureButton(const std::string& name, std::string_view icon, Color color) {
+    // clang-format off
+    return BevelButton(name, color, {
+        Icon("Icon", icon, 92).At({0, 24}).Do(Floating()),
+        Label("Text", name, TextStyle::SMALL_LIGHT).Size({116, 32}).AtBottom(14).Do(Floating()),
+        Group("Notifications", {Badge("Badge").Do(PopIn(AnimatedUiElement::Importance::HIGH))}).Do(Floating()),
+        Group("Lock", {
+            Rounded("Plate", Theme::INK, FULLY_ROUND).Size({108, 32}).AtBottom(14),
+            Label("Text", TextStyle::SMALL_LIGHT).Size({100, 32}).AtBottom(14),
+            Icon("Icon", "lock", 48).At(Anchor::TOP_RIGHT, {-12, -8}),
+        }).Do(Floating()),
+    }, 0.45F).Size(FEATURE_SIZE).With<StartMenuBottomButton>().OnLayer(Layer::UI).MakeTemplate();
+    // clang-format on
+}
+
+StartMenuConfig FeatureButtons() {
+    using enum StartMenu::BottomButton;
+    return {{
+        {RATE, FeatureButton("Rate", "feature-rate", Theme::NEUTRAL)},
+        {CHALLENGE, FeatureButton("Challenge", "feature-challenge", Theme::ALERT)},
+        {SKINS, FeatureButton("Skins", "feature-skins", Theme::NEUTRAL)},
+        {IDLE, FeatureButton("Idle", "feature-idle", Theme::GO)},
+        {ROULETTE, FeatureButton("Roulette", "feature-roulette", Theme::GEM)},
+        {REWARD, FeatureButton("Reward", "feature-reward", Theme::NEUTRAL)},
+        {MISSIONS, FeatureButton("Missions", "feature-missions", Theme::GO)},
+    }};
+}
+
+Node ButtonsBar() {
+    return Group("ButtonsBar", {0, FEATURE_SIZE.y + BAR_HEADROOM})
+        .Pivot(Anchor::BOTTOM)
+        .At(Anchor::BOTTOM, {0, Hud::BANNER_STRIP_HEIGHT + Theme::GAP})
+        .Set<HorizontalLayout>([](HorizontalLayout& row) {
+            row.spacing = Theme::GAP;
+            row.padding.top = BAR_HEADROOM;
+            row.fitWidth = true;
+        });
+}
+
+// A shade that rises from the banner's strip.
+Node BottomBar() {
+    return Plain("BottomBar", Theme::INK.WithAlpha(0.3F))
+        .Do(Gradient(Colors::WHITE.WithAlpha(0)))
+        .Size({0, 256})
+        .AtBottom(0)
+        .FillWidth()
+        .Scale({1, -1, 1});
+}
+
+Node Invitation() {
+    // clang-format off
+    return Group("StartOverlay", {360, 56}, {
+        Label("Text", "Swipe to paint!", TextStyle::TITLE).Fill(),
+    }).AtBottom(256).Do(InSafeArea()).With<StartOverlay>().OnClick(&StartOverlay::OnClick).Inactive();
+    // clang-format on
+}
+
+Node CornerButton(std::string name, std::string_view icon, int column, int row) {
+    return RoundButton(std::move(name), icon, ButtonStyle::NEUTRAL, Hud::ROW_HEIGHT)
+        .Inside(Anchor::TOP_LEFT, Hud::CornerSlot(column, row))
+        .Do(InSafeArea())
+        .Do(PopIn());
+}
+
+}  // namespace
+
+Node StartMenuLayout() {
+    // clang-format off
+    return Group("StartMenu", {
+        BottomBar(),
+        Invitation(),
+        ButtonsBar(),
+        CornerButton("SettingsButton", "glyph-settings", 0, 0).OnClick(&StartMenu::OnSettingsButtonPressed),
+    }).Do(Fadeable()).With<StartMenu>(FeatureButtons());
+    // clang-format on
+}
+
+}  // namespace Daub

@@ -1,0 +1,10 @@
+// The home screen.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace Daub {
+
+Node StartMenuLayout();
+
+}  // namespace Daub
