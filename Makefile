@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(wildcard $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp'))
 
-.PHONY: build run test sanitize bench format check packages
+.PHONY: build run test sanitize bench sheet format check packages
 
 build: packages build/build.ninja
 	cmake --build build
@@ -22,6 +22,10 @@ sanitize: packages build-sanitize/build.ninja
 
 bench: build
 	build/daub-bench
+
+# Every screen, or those in SCREENS, drawn into build/contact-sheet.
+sheet: build
+	scripts/contact-sheet $(SCREENS)
 
 format:
 	@clang-format-16 -i $(SOURCES)
