@@ -39,6 +39,8 @@ Engine::~Engine() {
     world.SendQuit();
     world.DestroyAll();
     RunState<RoutineScheduler>().Sweep();
+    // First, so that whatever the components had pending is cancelled and not waited for.
+    world.ReleaseDestroyed();
     SettleBackgroundWork();
     Detail::EndRun();
 }

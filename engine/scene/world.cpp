@@ -101,6 +101,11 @@ World::ComponentList World::WokenComponents() {
     return woken;
 }
 
+void World::ReleaseDestroyed() {
+    destroyed.clear();
+    if (!root.IsAlive()) root.children.clear();
+}
+
 void World::SendPause(bool paused) {
     for (const Ref<Component>& component : WokenComponents()) {
         if (component) Log::Guarded([&] { component->OnPause(paused); });

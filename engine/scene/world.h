@@ -32,7 +32,7 @@ public:
     void RunUpdates();
     void RunLateUpdates();
     void DestroyQueued();
-    void ReleaseDestroyed() { destroyed.clear(); }
+    void ReleaseDestroyed();
     void SendPause(bool paused);
     void SendQuit();
     void DestroyAll() { root.DestroyNow(); }

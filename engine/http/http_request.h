@@ -1,0 +1,57 @@
+// One HTTP GET, carried out in the background and polled by its owner. Dropping it cancels it. Only http and https are
+// fetched, also through redirects, and certificates are checked.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/files/background_task.h"
+
+namespace Daub {
+
+struct HttpOptions {
+    std::map<std::string, std::string> headers;
+    double timeoutSeconds = 30;
+    size_t maxBodySize = 1 << 20;
+};
+
+struct HttpResponse {
+    enum class Result {
+        SUCCESS,
+        // No connection was made, it broke off, or the time ran out.
+        CONNECTION_ERROR,
+        // The status is 400 or above.
+        STATUS_ERROR,
+        // The server answered, but with too much or with a redirect that is not followed.
+        DATA_ERROR,
+    };
+
+    Result result = Result::CONNECTION_ERROR;
+    int status = 0;
+    // What went wrong, for the log.
+    std::string error;
+    // Of the last answer, by their names in lower case.
+    std::map<std::string, std::string> headers;
+    std::string body;
+};
+
+class HttpRequest {
+public:
+    explicit HttpRequest(std::string url, HttpOptions options = {});
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+    ~HttpRequest();
+
+    bool IsDone() const { return task.IsDone(); }
+    // Once it is done.
+    const HttpResponse& Response() const;
+
+private:
+    class Transfer;
+
+    std::shared_ptr<Transfer> transfer;
+    BackgroundTask task;
+};
+
+}  // namespace Daub
