@@ -5,6 +5,7 @@
 #include "framework/core/palettes/palette_config.h"
 #include "framework/core/startup/app_config.h"
 #include "framework/core/startup/scene_transition_manager.h"
+#include "framework/services/ab_test/ab_test.h"
 #include "framework/services/social/link_config.h"
 #include "game/colors/paint_config.h"
 #include "game/services/ad_config.h"
@@ -16,6 +17,7 @@ namespace {
 void ValidateConfiguration() {
     ConfigReader::CheckOverrides();
     Config<AdSettings>();
+    Config<AbTestConfig>();
     Config<AppConfig>();
     Config<CommonUiConfig>();
     Config<LinkConfig>();

@@ -13,6 +13,7 @@
 #include "framework/progression/level_manager.h"
 #include "framework/progression/progression.h"
 #include "framework/progression/score_manager.h"
+#include "framework/services/ab_test/ab_test.h"
 #include "framework/services/ads/ad_manager.h"
 #include "framework/services/analytics/analytics.h"
 #include "framework/services/analytics/remote_config_manager.h"
@@ -88,6 +89,7 @@ std::vector<Node> StartupScene() {
             Manager<Analytics>(),
             Manager<AnalyticsExtensions>(),
             Manager<RemoteConfigManager>(),
+            Manager<AbTest>(),
             Manager<AdConfig>(),
             Manager<AdProviderInterface>(),
             Manager<AdManager>(),
