@@ -12,6 +12,9 @@
 #include "framework/core/ui/ui_manager_base.h"
 #include "framework/progression/level_manager.h"
 #include "framework/services/ads/ad_manager.h"
+#include "framework/services/social/offer_manager.h"
+#include "framework/services/social/os.h"
+#include "framework/services/social/social_manager.h"
 
 namespace Daub {
 namespace {
@@ -19,6 +22,7 @@ namespace {
 constexpr float BAR_HIDE_OFFSET = 60;
 constexpr float BAR_Y_WITHOUT_BANNER = 15;
 constexpr float BAR_SLIDE_SECONDS = 0.2F;
+constexpr float RATE_PAGE_DELAY = 0.1F;
 
 // What lies behind a bottom button.
 struct Feature {
@@ -45,6 +49,11 @@ Feature FeatureOf(StartMenu::BottomButton type) {
         case IDLE: break;
     }
     return {};
+}
+
+Routine OpenRatePageSoon() {
+    co_await WaitSeconds(RATE_PAGE_DELAY);
+    Utils::OS::OpenRatePage(false);
 }
 
 void SetBadge(const SceneObject& button, bool shown) {
@@ -82,7 +91,21 @@ void StartMenu::OnSettingsButtonPressed() {
     UiManagerBase::main->Invoke("ShowSettingsMenu");
 }
 
+void StartMenu::OnShareButtonPressed() {
+    SocialManager::instance->ShareSimple();
+}
+
+void StartMenu::OnInstagramButtonClicked() {
+    SocialManager::instance->OpenInstagram();
+    OfferManager::instance->OnInstagramOfferAccepted();
+}
+
+void StartMenu::OnRateButtonPressed() {
+    if (!rateRequest.IsRunning()) rateRequest = StartRoutine(OpenRatePageSoon());
+}
+
 void StartMenu::OnBottomButtonPressed(BottomButton type) {
+    if (type == BottomButton::RATE) OnRateButtonPressed();
     if (const char* opener = FeatureOf(type).opener) UiManagerBase::main->Invoke(opener);
 }
 

@@ -33,6 +33,9 @@ public:
     bool OnShowRequiresData() const override { return true; }
 
     void OnSettingsButtonPressed();
+    void OnShareButtonPressed();
+    void OnInstagramButtonClicked();
+    void OnRateButtonPressed();
     void OnBottomButtonPressed(BottomButton type);
 
 private:
@@ -44,6 +47,7 @@ private:
     float HiddenBarY() const;
 
     StartMenuConfig config;
+    RoutineHandle rateRequest;
     // Set, and filled, at the first showing.
     Ref<SceneObject> buttonsBar;
     float buttonsBarInitialY = 0;

@@ -1,6 +1,7 @@
 #include "framework/common_ui/start_overlay.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/pointer_relay.h"
 #include "framework/core/events/event_manager.h"
 
 namespace Daub {
@@ -31,6 +32,8 @@ void StartOverlay::Start() {
     initialTextScale = text->LocalScale();
     EventManager::AddListener<Events::Core::Init>(this, &StartOverlay::OnInit);
     EventManager::AddListener<Events::Progression::Start>(this, [this] { textSequence.Kill(); });
+    // At the press, so that a swipe that begins here is the first move like any other.
+    Object().Get<PointerRelay>().onDown.Add([this] { OnClick(); });
     OnInit();
 }
 

@@ -2,8 +2,11 @@
 #include "game/scenes/maze/playfield_layout.h"
 #include "game/scenes/road_map/road_map_layout.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/screens/fail_menu_layout.h"
+#include "game/scenes/screens/in_game_menu_layout.h"
 #include "game/scenes/screens/indicators_layout.h"
 #include "game/scenes/screens/inventory_layout.h"
+#include "game/scenes/screens/settings_menu_layout.h"
 #include "game/scenes/screens/start_menu_layout.h"
 #include "game/scenes/services/service_screens.h"
 #include "game/ui/ui_manager.h"
@@ -18,12 +21,16 @@ std::vector<Node> Screens() {
         // Around the maze.
         StartMenuLayout(),
         LevelNumberLayout(),
+        ProgressBarLayout().Inactive(),
         BonusLevelLayout(),
+        InGameMenuLayout(),
 
         // The end of a level.
+        FailMenuLayout(),
         FlashLayout(),
 
         // What the home screen opens.
+        SettingsMenuLayout(),
 
         // The counters stay in sight above the screens that pay or charge.
         InventoryLayout(),

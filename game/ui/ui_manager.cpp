@@ -4,10 +4,13 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/common_ui/bonus_level_group.h"
+#include "framework/common_ui/fail_menu.h"
 #include "framework/common_ui/gem_group.h"
+#include "framework/common_ui/in_game_menu.h"
 #include "framework/common_ui/key_group.h"
 #include "framework/common_ui/level_number_indicator.h"
 #include "framework/common_ui/message_box.h"
+#include "framework/common_ui/settings_menu.h"
 #include "framework/common_ui/start_menu.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/singleton.h"
@@ -16,6 +19,8 @@
 #include "framework/progression/challenges_manager.h"
 #include "framework/progression/level_manager.h"
 #include "framework/road_map/road_map.h"
+#include "framework/services/ads/ad_manager.h"
+#include "game/game_manager.h"
 
 namespace Daub {
 namespace {
@@ -24,6 +29,8 @@ namespace {
 constexpr float BOTTOM_BAR_DELAY = 0.3F;
 constexpr float BONUS_BANNER_DELAY = 0.2F;
 constexpr float BONUS_BANNER_SECONDS = 2;
+constexpr float IN_GAME_MENU_DELAY = 0.5F;
+constexpr float FAIL_MENU_DELAY = 0.6F;
 constexpr float FLASH_SECONDS = 0.3F;
 
 constexpr float FLASH_ALPHA = 0.75F;
@@ -38,6 +45,8 @@ const UiManager::Style UiManager::FADE_ANIM{.fade = true, .animated = true};
 
 void UiManager::Awake() {
     Singleton::SetInstance(this, instance);
+    Expose("ShowSettingsMenu", &UiManager::ShowSettingsMenu);
+    Expose("HideSettingsMenu", &UiManager::HideSettingsMenu);
     Expose("OnRoadMapHide", &UiManager::OnRoadMapHide);
     Expose("ShowMessage", &UiManager::ShowMessage);
     Expose("OnAdRequested", &UiManager::OnAdRequested);
@@ -47,7 +56,9 @@ void UiManager::Awake() {
 void UiManager::Init() {
     EventManager::AddListener<Events::Core::Init>(this, &UiManager::OnLevelInit);
     EventManager::AddListener<Events::Progression::Start>(this, &UiManager::OnLevelStart);
+    EventManager::AddListener<Events::Progression::Fail>(this, &UiManager::OnFail);
     EventManager::AddListener<Events::Progression::Win>(this, &UiManager::OnWin);
+    EventManager::AddListener<Events::Progression::Revive>(this, &UiManager::OnRevive);
 }
 
 bool UiManager::CanStartGame() const {
@@ -114,10 +125,32 @@ void UiManager::HideBonusLevelBanner(Style style) {
 
 void UiManager::OnLevelStart() {
     Close<StartMenu>(ANIM);
+    if (AdManager::AreAdsEnabled() && !wasChallenge && !wasBonusLevel) StartRoutine(ShowInGameMenuSoon());
+}
+
+Routine UiManager::ShowInGameMenuSoon() {
+    co_await WaitRealtime(IN_GAME_MENU_DELAY);
+    if (GameManager::instance->state == GameManager::State::PLAYING) Open<InGameMenu>(FADE);
+}
+
+void UiManager::OnFail(const Events::Progression::Fail& fail) {
+    Close<InGameMenu>(FADE);
+    StartRoutine(ShowFailMenuSoon(fail));
+}
+
+Routine UiManager::ShowFailMenuSoon(Events::Progression::Fail fail) {
+    co_await WaitRealtime(FAIL_MENU_DELAY);
+    Open<FailMenu>(FADE_ANIM, fail);
+}
+
+void UiManager::OnRevive() {
+    if (!wasChallenge) Open<InGameMenu>(FADE);
+    Close<FailMenu>(FADE_ANIM);
 }
 
 void UiManager::OnWin(const Events::Progression::Win& /*win*/) {
     levelOver = true;
+    Close<InGameMenu>(FADE);
     if (wasBonusLevel) HideBonusLevelBanner(AT_ONCE);
     PlayFlash();
 
@@ -151,6 +184,16 @@ void UiManager::LeaveHome(Style homeStyle, Style levelNumberStyle) {
 void UiManager::ReturnHome(Style levelNumberStyle, float barDelay) {
     Open<StartMenu>(ANIM, barDelay);
     Open<LevelNumberIndicator>(levelNumberStyle);
+}
+
+void UiManager::ShowSettingsMenu() {
+    LeaveHome();
+    Open<SettingsMenu>(ANIM);
+}
+
+void UiManager::HideSettingsMenu() {
+    ReturnHome();
+    Close<SettingsMenu>(ANIM);
 }
 
 void UiManager::ShowMessage(const std::string& message) {

@@ -24,6 +24,9 @@ public:
     // The level comes into view, at its start or when the road map is closed.
     void OnRoadMapHide();
 
+    void ShowSettingsMenu();
+    void HideSettingsMenu();
+
     void ShowMessage(const std::string& message);
     // While a rewarded ad is still loading.
     void OnAdRequested();
@@ -53,7 +56,11 @@ private:
     void OnLevelInit();
     void OnLevelStart();
     void OnWin(const Events::Progression::Win& win);
+    void OnFail(const Events::Progression::Fail& fail);
+    void OnRevive();
     void InitInventory();
+    Routine ShowInGameMenuSoon();
+    Routine ShowFailMenuSoon(Events::Progression::Fail fail);
     Routine ShowBonusLevelBanner();
     void HideBonusLevelBanner(Style style);
     void PlayFlash() const;

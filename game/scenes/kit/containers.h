@@ -7,6 +7,10 @@ namespace Daub {
 
 // Fills its parent.
 Node Group(std::string name, std::vector<Node> children = {});
+// Without this, a pair of children could be taken for a size.
+inline Node Group(std::string name, std::initializer_list<Node> children) {
+    return Group(std::move(name), std::vector(children));
+}
 Node Group(std::string name, Vec2 size, std::vector<Node> children = {});
 // Fills the part of the screen that is clear of notches and system bars.
 Node SafeArea(std::string name, std::vector<Node> children);

@@ -6,6 +6,7 @@
 namespace Daub {
 
 Node LevelNumberLayout();
+Node ProgressBarLayout();
 Node BonusLevelLayout();
 Node FlashLayout();
 

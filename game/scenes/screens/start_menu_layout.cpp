@@ -1,10 +1,12 @@
 #include "game/scenes/screens/start_menu_layout.h"
 
 #include "engine/ui/layout_group.h"
+#include "engine/ui/pointer_relay.h"
 #include "framework/common_ui/start_menu.h"
 #include "framework/common_ui/start_overlay.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/screens/hud_metrics.h"
+#include "game/scenes/screens/swipe_gesture.h"
 
 namespace Daub {
 namespace {
@@ -44,7 +46,7 @@ StartMenuConfig FeatureButtons() {
 Node ButtonsBar() {
     return Group("ButtonsBar", {0, FEATURE_SIZE.y + BAR_HEADROOM})
         .Pivot(Anchor::BOTTOM)
-        .At(Anchor::BOTTOM, {0, Hud::BANNER_STRIP_HEIGHT + Theme::GAP})
+        .At(Anchor::BOTTOM, {0, Theme::AD_BAR_HEIGHT + Theme::GAP})
         .Set<HorizontalLayout>([](HorizontalLayout& row) {
             row.spacing = Theme::GAP;
             row.padding.top = BAR_HEADROOM;
@@ -62,11 +64,26 @@ Node BottomBar() {
         .Scale({1, -1, 1});
 }
 
+Node Gesture() {
+    const Node stroke = Rounded("Stroke", Theme::ALERT, FULLY_ROUND).Set<Image>([](Image& image) {
+        image.fill = Image::Fill::HORIZONTAL;
+    });
+    // clang-format off
+    return Group("Gesture", {296, 28}, {
+        Rounded("Track", Colors::WHITE.WithAlpha(0.75F), FULLY_ROUND).Fill(Margin::All(-6)),
+        stroke,
+        Icon("Hand", "hand", 120).Pivot({0.5F, 0.88F}).At(Anchor::LEFT, {0, 0}),
+    }).Do(Fadeable()).With<SwipeGesture>();
+    // clang-format on
+}
+
+// Only its words catch the pointer, and they leave the maze in view.
 Node Invitation() {
     // clang-format off
-    return Group("StartOverlay", {360, 56}, {
-        Label("Text", "Swipe to paint!", TextStyle::TITLE).Fill(),
-    }).AtBottom(256).Do(InSafeArea()).With<StartOverlay>().OnClick(&StartOverlay::OnClick).Inactive();
+    return SafeArea("StartOverlay", {
+        Label("Text", "Swipe to paint!", TextStyle::TITLE).Size({360, 56}).AtTop(168).Do(BlocksPointer()),
+        Gesture().AtBottom(208),
+    }).With<PointerRelay>().With<StartOverlay>().Inactive();
     // clang-format on
 }
 
@@ -86,6 +103,9 @@ Node StartMenuLayout() {
         Invitation(),
         ButtonsBar(),
         CornerButton("SettingsButton", "glyph-settings", 0, 0).OnClick(&StartMenu::OnSettingsButtonPressed),
+        CornerButton("ShareButton", "glyph-share", 1, 0).OnClick(&StartMenu::OnShareButtonPressed),
+        CornerButton("InstagramButton", "glyph-camera", 0, 1).Do(SkinColor(Theme::ALERT))
+            .OnClick(&StartMenu::OnInstagramButtonClicked),
     }).Do(Fadeable()).With<StartMenu>(FeatureButtons());
     // clang-format on
 }
