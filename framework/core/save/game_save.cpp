@@ -92,6 +92,13 @@ std::string GameSave::ReadString(std::string fallback) {
     return Read(&BinaryReader::ReadString, std::move(fallback));
 }
 
+std::optional<Ticks> GameSave::ReadTime() {
+    const Ticks time = ReadLong();
+    if (time >= 0 && time <= MAX_TICKS) return time;
+    Log::Error("A save file holds a time outside the calendar");
+    return std::nullopt;
+}
+
 int GameSave::ReadCount(size_t minRecordSize) {
     if (!reader) return 0;
     const int count = ReadInt();

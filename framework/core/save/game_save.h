@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/time/wall_clock.h"
 #include "framework/core/save/binary_reader.h"
 #include "framework/core/save/binary_writer.h"
 
@@ -33,6 +34,9 @@ public:
     int64_t ReadLong(int64_t fallback = 0);
     bool ReadBool(bool fallback = false);
     std::string ReadString(std::string fallback = "");
+    // A time that was written with WriteLong. Nothing when it lies outside the calendar, which shows that the file is
+    // damaged; a time that the file lacks is the calendar's first.
+    std::optional<Ticks> ReadTime();
     // The way to read the number of records that follow: never negative, and never more than the rest of the file
     // has room for when each takes at least `minRecordSize` bytes.
     int ReadCount(size_t minRecordSize = 1);

@@ -1,0 +1,28 @@
+#include "framework/skins/prize_payout.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/scene/scene_object.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/progression/progression_events.h"
+#include "framework/services/analytics/analytics.h"
+
+namespace Daub::PrizePayout {
+namespace {
+
+constexpr int SKIN_PARTICLE_COUNT = 50;
+
+}  // namespace
+
+void PayGems(int count, Vec3 from, int particleCount) {
+    EventManager::Call(Events::UI::AddGemParticlesWorld{from, particleCount});
+    EventManager::Call(Events::Progression::AddGems{count});
+    Analytics::OnEarnGems(count, Analytics::GemSource::ROULETTE);
+}
+
+void PaySkin(const SkinPrize& prize, SceneObject& effect, const SceneObject& shownAt) {
+    prize.Unlock();
+    effect.SetPosition(Vec3(Vec2(shownAt.Position()), effect.Position().z));
+    effect.Get<ParticleSystem>().Emit(SKIN_PARTICLE_COUNT);
+}
+
+}  // namespace Daub::PrizePayout
