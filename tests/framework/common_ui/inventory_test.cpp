@@ -1,0 +1,65 @@
+#include "framework/core/events/event_manager.h"
+#include "framework/progression/progression_events.h"
+#include "tests/support/hud_test.h"
+
+namespace Daub {
+namespace {
+
+class InventoryTest : public HudTest {
+protected:
+    void SetUp() override {
+        Play("enter");
+        EventManager::AddListener<Events::UI::GemParticleAbsorbed>(&listener, [this] { ++arrivals; });
+    }
+    int GemsShownAfter(double seconds) { return std::stoi(Play(fmt::format("wait {}\ntext Gems/Text", seconds))); }
+    static void Fly(int count) { EventManager::Call(Events::UI::AddGemParticlesWorld{{0, -10, 0}, count}); }
+
+    Tracked listener;
+    int arrivals = 0;
+};
+
+TEST_F(InventoryTest, AGainWaitsForItsFirstFlyingGemOrTwoSeconds) {
+    Play("console addgems 250");
+    Fly(31);
+    EXPECT_EQ(GemsShownAfter(0.3), 0);
+    Game().Until([this] { return arrivals > 0; }, "a gem arrives", 1.2);
+    const int rolling = GemsShownAfter(0.2);
+    EXPECT_TRUE(rolling > 0 && rolling < 250) << rolling;
+    EXPECT_EQ(GemsShownAfter(0.6), 250);
+    Play("wait 1");
+    EXPECT_EQ(arrivals, 31);
+
+    Play("console addgems 25");
+    EXPECT_EQ(GemsShownAfter(1.8), 250);
+    EXPECT_EQ(GemsShownAfter(1.1), 275);
+}
+
+TEST_F(InventoryTest, SingleGemsAndLossesShowWithoutWaiting) {
+    Play("console addgems 1");
+    EXPECT_EQ(GemsShownAfter(0.05), 1);
+    Play("console addgems 123456789\nwait 0.1\nconsole spendgems 51");
+    EXPECT_EQ(GemsShownAfter(0.5), 123456739);
+}
+
+TEST_F(InventoryTest, OverlappingBurstsGrowThePoolWhichIsThenReused) {
+    for (int round = 1; round <= 2; ++round) {
+        for (int burst = 0; burst < 4; ++burst) {
+            Fly(10);
+            Play("wait 0.1");
+        }
+        Play("wait 3");
+        EXPECT_EQ(arrivals, 40 * round);
+        EXPECT_EQ(ObjectView::Require("GemParticleSystems").ChildCount(), 4);
+    }
+}
+
+TEST_F(InventoryTest, AKeyIsCountedWhenItHasFlownToTheCounter) {
+    ASSERT_TRUE(IsShown("Key"));
+    Play("tap 0.5 0.5\nconsole win\nwait 0.1");
+    EXPECT_EQ(Number("keys"), 1);
+    EXPECT_EQ(Play("text Inventory/Keys/Text"), "0/3");
+    EXPECT_EQ(Play("wait 1.5\ntext Inventory/Keys/Text"), "1/3");
+}
+
+}  // namespace
+}  // namespace Daub
