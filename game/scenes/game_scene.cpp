@@ -21,7 +21,6 @@ std::vector<Node> Screens() {
         // Around the maze.
         StartMenuLayout(),
         LevelNumberLayout(),
-        ProgressBarLayout().Inactive(),
         BonusLevelLayout(),
         InGameMenuLayout(),
 

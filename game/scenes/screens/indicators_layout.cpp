@@ -8,26 +8,31 @@
 #include "game/scenes/screens/hud_metrics.h"
 
 namespace Daub {
+namespace {
+
+Node LevelProgress() {
+    constexpr float END = 84;
+    // clang-format off
+    return ProgressBar("ProgressBar", {128, 24}).Children({
+        Knob("CurrentKnob", 40).At({-END, 0}),
+        Knob("NextKnob", 40).At({END, 0}),
+        Label("CurrentLevel").Size({36, 32}).At({-END, 2}),
+        Label("NextLevel").Size({36, 32}).At({END, 2}),
+        Rounded("HighscoreMarker", Colors::WHITE, FULLY_ROUND).Size({6, 32}).Do(Fadeable(0)).Child(
+            Rounded("Rectangle", Theme::PAPER, 12).Size({64, 32}).At({0, -30}).Child(Label("Text").Fill())),
+    }).AtTop(100).With<Hud::ProgressBar>();
+    // clang-format on
+}
+
+}  // namespace
 
 Node LevelNumberLayout() {
     // clang-format off
     return Screen<LevelNumberIndicator>("LevelNumberIndicator", {
         Label("Text", TextStyle::TITLE).Size({200, Hud::ROW_HEIGHT}).AtTop(Theme::SCREEN_MARGIN).Do(PopIn()),
+        // Off, since no level reports its progress.
+        LevelProgress().Inactive(),
     }).Do(InSafeArea());
-    // clang-format on
-}
-
-Node ProgressBarLayout() {
-    constexpr float END = 168;
-    // clang-format off
-    return ProgressBar("ProgressBar", {272, 32}).Children({
-        Knob("CurrentKnob", 56).At({-END, 0}),
-        Knob("NextKnob", 56).At({END, 0}),
-        Label("CurrentLevel").Size({48, 36}).At({-END, 2}),
-        Label("NextLevel").Size({48, 36}).At({END, 2}),
-        Rounded("HighscoreMarker", Colors::WHITE, FULLY_ROUND).Size({6, 40}).Do(Fadeable(0)).Child(
-            Rounded("Rectangle", Theme::PAPER, 12).Size({64, 32}).At({0, -36}).Child(Label("Text").Fill())),
-    }).AtTop(176).Do(InSafeArea()).Do(Fadeable()).With<Hud::ProgressBar>();
     // clang-format on
 }
 

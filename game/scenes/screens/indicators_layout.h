@@ -6,7 +6,6 @@
 namespace Daub {
 
 Node LevelNumberLayout();
-Node ProgressBarLayout();
 Node BonusLevelLayout();
 Node FlashLayout();
 

@@ -4,6 +4,7 @@
 #include "engine/ui/pointer_relay.h"
 #include "framework/common_ui/start_menu.h"
 #include "framework/common_ui/start_overlay.h"
+#include "framework/core/ui/ui_decorations.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/screens/hud_metrics.h"
 #include "game/scenes/screens/swipe_gesture.h"
@@ -20,7 +21,7 @@ Ref<SceneObject> FeatureButton(const std::string& name, std::string_view icon, C
     return BevelButton(name, color, {
         Icon("Icon", icon, 92).At({0, 24}).Do(Floating()),
         Label("Text", name, TextStyle::SMALL_LIGHT).Size({116, 32}).AtBottom(14).Do(Floating()),
-        Group("Notifications", {Badge("Badge").Do(PopIn(AnimatedUiElement::Importance::HIGH))}).Do(Floating()),
+        Group("Notifications", {Badge("Badge").With<HeartbeatAnimation>()}).Do(Floating()),
         Group("Lock", {
             Rounded("Plate", Theme::INK, FULLY_ROUND).Size({108, 32}).AtBottom(14),
             Label("Text", TextStyle::SMALL_LIGHT).Size({100, 32}).AtBottom(14),
@@ -46,7 +47,7 @@ StartMenuConfig FeatureButtons() {
 Node ButtonsBar() {
     return Group("ButtonsBar", {0, FEATURE_SIZE.y + BAR_HEADROOM})
         .Pivot(Anchor::BOTTOM)
-        .At(Anchor::BOTTOM, {0, Theme::AD_BAR_HEIGHT + Theme::GAP})
+        .At(Anchor::BOTTOM, {0, Theme::AD_BAR_HEIGHT + 12})
         .Set<HorizontalLayout>([](HorizontalLayout& row) {
             row.spacing = Theme::GAP;
             row.padding.top = BAR_HEADROOM;

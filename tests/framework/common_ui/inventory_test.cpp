@@ -12,6 +12,7 @@ protected:
         EventManager::AddListener<Events::UI::GemParticleAbsorbed>(&listener, [this] { ++arrivals; });
     }
     int GemsShownAfter(double seconds) { return std::stoi(Play(fmt::format("wait {}\ntext Gems/Text", seconds))); }
+    static void Pay(int count) { EventManager::Call(Events::Progression::AddGems{count}); }
     static void Fly(int count) { EventManager::Call(Events::UI::AddGemParticlesWorld{{0, -10, 0}, count}); }
 
     Tracked listener;
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(InventoryTest, AGainWaitsForItsFirstFlyingGemOrTwoSeconds) {
-    Play("console addgems 250");
+    Pay(250);
     Fly(31);
     EXPECT_EQ(GemsShownAfter(0.3), 0);
     Game().Until([this] { return arrivals > 0; }, "a gem arrives", 1.2);
@@ -29,15 +30,16 @@ TEST_F(InventoryTest, AGainWaitsForItsFirstFlyingGemOrTwoSeconds) {
     Play("wait 1");
     EXPECT_EQ(arrivals, 31);
 
-    Play("console addgems 25");
+    Pay(25);
     EXPECT_EQ(GemsShownAfter(1.8), 250);
     EXPECT_EQ(GemsShownAfter(1.1), 275);
 }
 
 TEST_F(InventoryTest, SingleGemsAndLossesShowWithoutWaiting) {
-    Play("console addgems 1");
+    Pay(1);
     EXPECT_EQ(GemsShownAfter(0.05), 1);
-    Play("console addgems 123456789\nwait 0.1\nconsole spendgems 51");
+    Pay(123456789);
+    Play("wait 0.1\nconsole spendgems 51");
     EXPECT_EQ(GemsShownAfter(0.5), 123456739);
 }
 

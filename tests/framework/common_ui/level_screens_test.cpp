@@ -2,7 +2,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/core/events/event_manager.h"
-#include "framework/core/ui/ui.h"
 #include "framework/progression/progression_events.h"
 #include "tests/support/hud_test.h"
 
@@ -95,8 +94,8 @@ TEST_F(LevelScreensTest, TheProgressBarMarksTheBestTryFromTenPercentOn) {
     const auto showBarAfter = [this](int percent) {
         FailAt(percent);
         Play("key Escape\nenter");
-        SceneObject& bar = ObjectView::Require("UI/Canvas").Child("ProgressBar");
-        Ui::MakeVisible(bar.Get<CanvasGroup>());
+        SceneObject& bar = ObjectView::Require("LevelNumberIndicator/ProgressBar");
+        bar.SetActive(true);
         Play("wait 0.1");
         return &bar;
     };

@@ -1,6 +1,5 @@
-#include "framework/core/events/event_manager.h"
+#include "framework/progression/challenges_manager.h"
 #include "framework/progression/level_manager.h"
-#include "framework/progression/progression_events.h"
 #include "tests/support/hud_test.h"
 
 namespace Daub {
@@ -51,7 +50,9 @@ TEST_F(LevelFlowTest, ABonusLevelHasABannerForAWhileAndNoKeys) {
 }
 
 TEST_F(LevelFlowTest, AChallengeThatInterruptsABonusLevelEndsAsAChallenge) {
-    Play("enter\nconsole bonus 1\nenter\nconsole challenge 0\nenter");
+    Play("enter\nconsole bonus 1\nenter");
+    ChallengesManager::instance->StartChallenge(0);
+    Play("enter");
     ASSERT_TRUE(LevelManager::instance->bonusActivated);
     Play("solve\nwait 1");
     EXPECT_EQ(State("screens").find("BonusWinMenu"), std::string::npos);
