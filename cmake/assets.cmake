@@ -21,6 +21,17 @@ endforeach()
 find_file(DAUB_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
 daub_copy_asset(${DAUB_FONT} fonts/Quicksand-Bold.ttf)
 
+# The flags that the leaderboards list.
+find_path(DAUB_FLAGS_DIR us.png PATHS /usr/share/iso-flags-png-320x240 REQUIRED)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS assets/config/leaderboards.json)
+file(READ ${PROJECT_SOURCE_DIR}/assets/config/leaderboards.json leaderboards)
+string(JSON flag_count LENGTH "${leaderboards}" flags)
+math(EXPR last_flag "${flag_count} - 1")
+foreach(index RANGE ${last_flag})
+  string(JSON country GET "${leaderboards}" flags ${index} country)
+  daub_copy_asset(${DAUB_FLAGS_DIR}/${country}.png flags/${country}.png)
+endforeach()
+
 # Every picture is rendered at its own size, and then all are packed into the atlas.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_package(PkgConfig REQUIRED)

@@ -1,5 +1,7 @@
 #include "framework/common_ui/common_ui_config.h"
 
+#include <algorithm>
+
 #include "engine/config/config.h"
 
 namespace Daub {
@@ -8,6 +10,8 @@ namespace {
 constexpr int MAX_LEVEL = 1'000'000;
 constexpr int MAX_RANK = 10'000'000;
 constexpr int MAX_SCORE = 1'000'000'000;
+// The leaderboards keep a table of score steps that grows with this ratio, either way round.
+constexpr int MAX_SCORE_TO_RANK_RATIO = 100'000;
 
 CommonUiConfig::BottomButtonData ReadButton(ConfigReader& in) {
     using enum CommonUiConfig::BottomButton;
@@ -24,7 +28,7 @@ CommonUiConfig::BottomButtonData ReadButton(ConfigReader& in) {
 }  // namespace
 
 CommonUiConfig CommonUiConfig::Read(ConfigReader& in) {
-    return {
+    CommonUiConfig config{
         .startMenuMinLevel = in.Int("startMenuMinLevel", 0, MAX_LEVEL),
         .startMenuBottomButtons = in.List("startMenuBottomButtons", ReadButton),
         .hasStartOverlay = in.Bool("hasStartOverlay"),
@@ -37,6 +41,9 @@ CommonUiConfig CommonUiConfig::Read(ConfigReader& in) {
         .leaderboardsMaxScore = in.Int("leaderboardsMaxScore", 1, MAX_SCORE),
         .leaderboardsCustomScoreIcon = in.String("leaderboardsCustomScoreIcon"),
     };
+    const auto [less, more] = std::minmax(config.leaderboardsMaxScore, config.leaderboardsStartingRank);
+    in.Require(more / less <= MAX_SCORE_TO_RANK_RATIO, "leaderboardsMaxScore", "is too far from the starting rank");
+    return config;
 }
 
 }  // namespace Daub

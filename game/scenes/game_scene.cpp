@@ -8,6 +8,7 @@
 #include "game/scenes/screens/inventory_layout.h"
 #include "game/scenes/screens/settings_menu_layout.h"
 #include "game/scenes/screens/start_menu_layout.h"
+#include "game/scenes/screens/win_menu_layout.h"
 #include "game/scenes/services/service_screens.h"
 #include "game/ui/ui_manager.h"
 
@@ -27,6 +28,8 @@ std::vector<Node> Screens() {
         // The end of a level.
         FailMenuLayout(),
         FlashLayout(),
+        WinMenuLayout(),
+        BonusWinMenuLayout(),
 
         // What the home screen opens.
         SettingsMenuLayout(),

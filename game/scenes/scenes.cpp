@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_loader.h"
 #include "framework/common_ui/common_ui_config.h"
+#include "framework/common_ui/leaderboards/leaderboards_flags_config.h"
 #include "framework/core/palettes/palette_config.h"
 #include "framework/core/startup/app_config.h"
 #include "framework/core/startup/scene_transition_manager.h"
@@ -20,6 +21,7 @@ void ValidateConfiguration() {
     Config<AbTestConfig>();
     Config<AppConfig>();
     Config<CommonUiConfig>();
+    Config<LeaderboardsFlagsConfig>();
     Config<LinkConfig>();
     Config<PaintConfig>();
     PaletteConfig::Load();

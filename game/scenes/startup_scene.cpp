@@ -3,6 +3,7 @@
 #include "engine/render/shader_warm_up.h"
 #include "framework/chest_room/chest_room_manager.h"
 #include "framework/common_ui/common_ui.h"
+#include "framework/common_ui/leaderboards/leaderboards_manager.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/persistent_object.h"
 #include "framework/core/palettes/palette_manager.h"
@@ -66,6 +67,7 @@ std::vector<Node> StartupScene() {
         Persistent("Presentation", {
             Manager<PaletteManager>(PaletteMaterial("CameraBackground"), PaletteMaterial("Fog")),
             Manager<CommonUi>(),
+            Manager<LeaderboardsManager>(),
         }),
 
         Persistent("Progression", {

@@ -4,6 +4,7 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/common_ui/bonus_level_group.h"
+#include "framework/common_ui/bonus_win_menu.h"
 #include "framework/common_ui/fail_menu.h"
 #include "framework/common_ui/gem_group.h"
 #include "framework/common_ui/in_game_menu.h"
@@ -12,6 +13,7 @@
 #include "framework/common_ui/message_box.h"
 #include "framework/common_ui/settings_menu.h"
 #include "framework/common_ui/start_menu.h"
+#include "framework/common_ui/win_menu.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/ui/flash.h"
@@ -74,6 +76,10 @@ bool UiManager::HandleBackButtonPress() {
     // A copy, because a screen may answer by hiding itself.
     const std::vector<Ref<UiElement>> shown = stack;
     return std::any_of(shown.rbegin(), shown.rend(), [](const auto& element) { return element->HandleBackButton(); });
+}
+
+bool UiManager::IsBonusWinMenuVisible() const {
+    return IsActive<BonusWinMenu>();
 }
 
 void UiManager::OnLevelInit() {
@@ -148,7 +154,7 @@ void UiManager::OnRevive() {
     Close<FailMenu>(FADE_ANIM);
 }
 
-void UiManager::OnWin(const Events::Progression::Win& /*win*/) {
+void UiManager::OnWin(const Events::Progression::Win& win) {
     levelOver = true;
     Close<InGameMenu>(FADE);
     if (wasBonusLevel) HideBonusLevelBanner(AT_ONCE);
@@ -160,8 +166,10 @@ void UiManager::OnWin(const Events::Progression::Win& /*win*/) {
     }
 
     if (wasBonusLevel) {
+        Open<BonusWinMenu>(FADE_ANIM);
         return;
     }
+    Open<WinMenu>(FADE_ANIM, win);
     Close<LevelNumberIndicator>(ANIM);
     if (!wasChallenge || challenges.WasCurrentChallengeFinishedForFirstTime()) gemGroup->ShowIfHidden();
     if (!wasChallenge) keyGroup->ShowIfHidden();

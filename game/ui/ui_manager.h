@@ -18,6 +18,7 @@ public:
     bool CanStartGame() const;
     // Offers the back key to the shown screens from the top down, and answers whether one took it.
     bool HandleBackButtonPress();
+    bool IsBonusWinMenuVisible() const;
 
     // Reached by name, through Invoke.
 

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_ads.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/maze_solver.h"
+#include "tools/driver/object_view.h"
 
 namespace Daub {
 namespace {
@@ -16,6 +17,15 @@ namespace {
 constexpr int MAX_ROAD_MAP_DRAGS = 100;
 // Long enough for the game to hear how a video ended.
 constexpr double AD_OUTCOME_SECONDS = 0.1;
+
+// The buttons that lead from a won level to the next without a video. The first that can be tapped is.
+constexpr const char* PLAIN_WAYS_ON[] = {
+    "WinMenu/RewardButton",    "WinMenu/ClaimNoThanksButton", "WinMenu/NextButton",
+    "WinMenu/ChestRoomButton", "BonusWinMenu/NoThanksButton",
+};
+constexpr int MAX_TAPS_AFTER_WIN = 50;
+// The list comes back after a challenge.
+constexpr const char* LEAVE_CHALLENGES = "ChallengesMenu/BackButton";
 
 bool IsInState(GameManager::State state) {
     return GameManager::instance && GameManager::instance->state == state;
@@ -68,18 +78,49 @@ void CloseAd(Driver& driver) {
     driver.Wait(AD_OUTCOME_SECONDS);
 }
 
-}  // namespace
-
-void EnterLevel(Driver& driver) {
-    constexpr std::string_view WHAT = "a level waits for its first touch";
+// Runs until the next level or its road map is in view, past an interstitial.
+void Arrive(Driver& driver) {
+    constexpr std::string_view WHAT = "the next level has come";
     const auto hasArrived = [] {
         return (IsOnRoadMap() || IsWaitingForFirstTouch()) && !AdManager::instance->IsInterstitialAdPending();
     };
     driver.Until([&] { return IsInterstitialUp() || hasArrived(); }, WHAT);
     if (IsInterstitialUp()) CloseAd(driver);
     driver.Until(hasArrived, WHAT);
+}
+
+bool IsTappable(std::string_view path) {
+    return ObjectView::IsShown(path) && !ObjectView::WhyNotTappable(ObjectView::Require(path));
+}
+
+// Null while there is nothing to do but wait.
+const char* PlainWayOn() {
+    const auto* found = std::find_if(std::begin(PLAIN_WAYS_ON), std::end(PLAIN_WAYS_ON), IsTappable);
+    return found == std::end(PLAIN_WAYS_ON) ? nullptr : *found;
+}
+
+}  // namespace
+
+void EnterLevel(Driver& driver) {
+    Arrive(driver);
     if (IsOnRoadMap()) LeaveRoadMap(driver);
-    driver.Until(IsWaitingForFirstTouch, WHAT);
+    driver.Until(IsWaitingForFirstTouch, "a level waits for its first touch");
+}
+
+void GoToNextLevel(Driver& driver) {
+    if (!IsInState(GameManager::State::WON)) throw DriverError("the level is not won");
+    const auto isLeaving = [] {
+        return SceneTransitionManager::instance->IsTransitioning() || !IsInState(GameManager::State::WON);
+    };
+    for (int taps = 0;; ++taps) {
+        driver.Until([&] { return isLeaving() || PlainWayOn() != nullptr; }, "a way on from the won level shows");
+        if (isLeaving()) break;
+        if (taps == MAX_TAPS_AFTER_WIN) throw DriverError(fmt::format("{} does not lead on", PlainWayOn()));
+        driver.TapObject(PlainWayOn());
+    }
+    Arrive(driver);
+    if (IsTappable(LEAVE_CHALLENGES)) driver.TapObject(LEAVE_CHALLENGES);
+    EnterLevel(driver);
 }
 
 void FinishAd(Driver& driver) {

@@ -9,6 +9,8 @@ class Driver;
 
 // Runs until a level waits for its first touch.
 void EnterLevel(Driver& driver);
+// From a won level: takes the plain reward, declines every video and offer, and enters the next level.
+void GoToNextLevel(Driver& driver);
 
 // Both wait for a full-screen ad and close it: after its end, or at once.
 void FinishAd(Driver& driver);

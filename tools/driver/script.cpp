@@ -88,6 +88,7 @@ const std::map<std::string, Command>& Commands() {
         {"tap", {1, 2, Tap}},
         {"drag", {5, 5, [](const Call& call) { call.driver.Drag(call.Point(0), call.Point(2), call.Seconds(4)); }}},
         {"enter", {0, 0, [](const Call& call) { EnterLevel(call.driver); }}},
+        {"next", {0, 0, [](const Call& call) { GoToNextLevel(call.driver); }}},
         {"solve", {0, 0, [](const Call& call) { SolveLevel(call.driver); }}},
         {"swipe", {1, 1, [](const Call& call) { SwipeThrough(call.driver, call.rest); }}},
         {"key", {1, 1, Key}},

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "game/scenes/kit/buttons.h"
+#include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/containers.h"
 #include "game/scenes/kit/indicators.h"
 #include "game/scenes/kit/inputs.h"

@@ -1,0 +1,96 @@
+#include "game/scenes/screens/leaderboards_layout.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
+#include "framework/common_ui/leaderboards/leaderboards.h"
+#include "game/scenes/kit/kit.h"
+
+namespace Daub {
+namespace {
+
+constexpr float PITCH = Leaderboards::MOVEMENT_PER_RANK;
+constexpr float ROW_WIDTH = 496;
+// Three rivals show on either side of the player, and the others wait above.
+constexpr int VISIBLE_ROWS = 7;
+constexpr int RIVAL_ROWS = 8;
+constexpr int MAX_NAME_LENGTH = 14;
+const Vec2 PANEL_PLACE{0, -84};
+const Vec2 LIST_PLACE{0, -16};
+
+Node Figure(std::string name) {
+    return Label(std::move(name)).Do(FontSize(20)).Do(NoTags());
+}
+
+Node RankRow(std::string name, Node ground, std::vector<Node> player) {
+    // clang-format off
+    return Group(std::move(name), {ROW_WIDTH, PITCH - 4}, {
+        std::move(ground),
+        Group("Rank", {Figure("Text").Fill().Do(AlignLeft())}).Fill({12, 0, ROW_WIDTH - 116, 0}),
+        Group("Player", std::move(player)).Fill({120, 0, 120, 0}),
+        Group("Score", {
+            Group("Group", {
+                Figure("Text").Fill({0, 0, 32, 0}).Do(AlignRight()),
+                Group("Icon", Vec2(28), {Icon("Graphic", "star", 28)}).AtRight(0),
+            }),
+        }).Fill({ROW_WIDTH - 120, 0, 8, 0}),
+    }).Do(Fadeable());
+    // clang-format on
+}
+
+Node NameLabel() {
+    return Figure("Name").Fill({48, 0, 0, 0}).Do(AlignLeft());
+}
+
+Node RivalRow() {
+    return RankRow("Rival", Rounded("Ground", Theme::CARD, 12), {Icon("Flag", "glyph-user", 40).AtLeft(0), NameLabel()})
+        .With<LeaderboardsElementRival>();
+}
+
+Node PlayerRow() {
+    const Node ground = Rounded("Ground", Theme::INK, 15)
+                            .Fill({-7, -3, -7, -3})
+                            .Child(Rounded("Face", Theme::KEY, 12).Fill(Margin::All(3)));
+    const Node field = TextBox("NameField", "Your name", {176, 36})
+                           .AtLeft(36)
+                           .Do(OnChild("Viewport/Text", FontSize(20)))
+                           .Do(OnChild("Viewport/Placeholder", FontSize(20)))
+                           .Set<InputField>([](InputField& input) {
+                               input.characterLimit = MAX_NAME_LENGTH;
+                               input.onChanged.Add(&LeaderboardsElementPlayer::OnNameChanged);
+                           });
+    // clang-format off
+    return RankRow("PlayerRow", ground, {
+        Icon("Flag", "glyph-user", 30, Theme::INK).AtLeft(2),
+        NameLabel().Inactive(),
+        field,
+        Group("RenameButton", Vec2(44), {Icon("Icon", "glyph-pencil", 28, Theme::INK)}).AtRight(0).Do(Pressable())
+            .OnClick(&LeaderboardsElementPlayer::OnRenameClicked),
+    }).Child(Group("Top", Vec2(0)).At(Anchor::TOP, Vec2(0))).At(LIST_PLACE).With<LeaderboardsElementPlayer>();
+    // clang-format on
+}
+
+}  // namespace
+
+Node LeaderboardsLayout() {
+    // clang-format off
+    return Screen<Leaderboards>("Leaderboards", {
+        Panel("Panel", {528, 408}, {
+            TitleRibbon("Ribbon", "", Theme::NEUTRAL, {400, 64}).At(Anchor::TOP, {0, -4}),
+            Label("Title", TextStyle::BUTTON).Size({368, 56}).At(Anchor::TOP, {0, 0}),
+            Group("List", {ROW_WIDTH, VISIBLE_ROWS * PITCH}, {
+                Group("Container", Vec2(0), std::vector(RIVAL_ROWS, RivalRow())),
+                Group("RecycleThreshold", Vec2(0)).At(Anchor::BOTTOM, {0, -PITCH / 2}),
+            }).At(LIST_PLACE).Do(Clipped()),
+            PlayerRow(),
+        }).At(PANEL_PLACE),
+        Row("AddedScoreGroup", 2, {
+            Rounded("Pill", Theme::GO, FULLY_ROUND).Fill({-12, 2, -8, 2}).Do(Floating()),
+            InlineLabel("Plus", "+", TextStyle::LIGHT),
+            InlineLabel("Score", "", TextStyle::LIGHT),
+            Icon("Icon", "star", 28),
+        }).Pivot(Anchor::RIGHT).At(PANEL_PLACE + LIST_PLACE + Vec2(148, 32)).Do(Fadeable(0)),
+    });
+    // clang-format on
+}
+
+}  // namespace Daub

@@ -1,0 +1,10 @@
+// The five-star rating prompt.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace Daub {
+
+Node RateOfferLayout();
+
+}  // namespace Daub
