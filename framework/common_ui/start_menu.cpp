@@ -10,6 +10,7 @@
 #include "framework/common_ui/common_ui.h"
 #include "framework/core/ui/safe_area_ui_element.h"
 #include "framework/core/ui/ui_manager_base.h"
+#include "framework/progression/challenges_notification_controller.h"
 #include "framework/progression/level_manager.h"
 #include "framework/services/ads/ad_manager.h"
 #include "framework/services/social/offer_manager.h"
@@ -35,7 +36,7 @@ struct Feature {
 Feature FeatureOf(StartMenu::BottomButton type) {
     using enum StartMenu::BottomButton;
     switch (type) {
-        case CHALLENGE: return {"ShowChallengesMenu"};
+        case CHALLENGE: return {"ShowChallengesMenu", ChallengesNotificationController::ShouldShow};
 
         case SKINS: return {"ShowSkinsMenu"};
 

@@ -2,10 +2,12 @@
 #include "game/scenes/maze/playfield_layout.h"
 #include "game/scenes/road_map/road_map_layout.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/screens/challenges_layout.h"
 #include "game/scenes/screens/fail_menu_layout.h"
 #include "game/scenes/screens/in_game_menu_layout.h"
 #include "game/scenes/screens/indicators_layout.h"
 #include "game/scenes/screens/inventory_layout.h"
+#include "game/scenes/screens/rate_offer_layout.h"
 #include "game/scenes/screens/settings_menu_layout.h"
 #include "game/scenes/screens/start_menu_layout.h"
 #include "game/scenes/screens/win_menu_layout.h"
@@ -23,6 +25,7 @@ std::vector<Node> Screens() {
         StartMenuLayout(),
         LevelNumberLayout(),
         BonusLevelLayout(),
+        ChallengeStartMenuLayout(),
         InGameMenuLayout(),
 
         // The end of a level.
@@ -32,6 +35,7 @@ std::vector<Node> Screens() {
         BonusWinMenuLayout(),
 
         // What the home screen opens.
+        ChallengesMenuLayout(),
         SettingsMenuLayout(),
 
         // The counters stay in sight above the screens that pay or charge.
@@ -39,6 +43,7 @@ std::vector<Node> Screens() {
         InventoryEffectsLayout(),
 
         // These cover all others.
+        RateOfferLayout(),
         AdBarLayout(),
         WaitOverlayLayout(),
         MessageBoxLayout(),

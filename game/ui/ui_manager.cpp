@@ -18,7 +18,9 @@
 #include "framework/core/events/singleton.h"
 #include "framework/core/ui/flash.h"
 #include "framework/core/ui/wait_overlay.h"
+#include "framework/progression/challenge_start_menu.h"
 #include "framework/progression/challenges_manager.h"
+#include "framework/progression/challenges_menu.h"
 #include "framework/progression/level_manager.h"
 #include "framework/road_map/road_map.h"
 #include "framework/services/ads/ad_manager.h"
@@ -29,6 +31,7 @@ namespace {
 
 // All in real seconds.
 constexpr float BOTTOM_BAR_DELAY = 0.3F;
+constexpr float CHALLENGE_START_MENU_DELAY = 0.3F;
 constexpr float BONUS_BANNER_DELAY = 0.2F;
 constexpr float BONUS_BANNER_SECONDS = 2;
 constexpr float IN_GAME_MENU_DELAY = 0.5F;
@@ -50,6 +53,9 @@ void UiManager::Awake() {
     Expose("ShowSettingsMenu", &UiManager::ShowSettingsMenu);
     Expose("HideSettingsMenu", &UiManager::HideSettingsMenu);
     Expose("OnRoadMapHide", &UiManager::OnRoadMapHide);
+    Expose("ShowChallengesMenu", &UiManager::ShowChallengesMenu);
+    Expose("HideChallengesMenu", &UiManager::HideChallengesMenu);
+    Expose("ShowChallengeAfterSceneLoad", &UiManager::ShowChallengeAfterSceneLoad);
     Expose("ShowMessage", &UiManager::ShowMessage);
     Expose("OnAdRequested", &UiManager::OnAdRequested);
     Expose("OnAdRequestOver", &UiManager::OnAdRequestOver);
@@ -67,7 +73,7 @@ bool UiManager::CanStartGame() const {
     const auto letsPlay = [](const Ref<UiElement>& shown) {
         const UiElement* element = shown.Get();
         return IsElementOfType<StartMenu>(element) || IsElementOfType<BonusLevelGroup>(element) ||
-               IsElementOfType<LevelNumberIndicator>(element);
+               IsElementOfType<LevelNumberIndicator>(element) || IsElementOfType<ChallengeStartMenu>(element);
     };
     return UiManagerBase::CanStartGame() && std::all_of(stack.begin(), stack.end(), letsPlay);
 }
@@ -88,6 +94,7 @@ void UiManager::OnLevelInit() {
     // A bonus level stays due through a challenge that is played in between.
     wasBonusLevel = !wasChallenge && LevelManager::instance->bonusActivated;
     if (wasChallenge) {
+        StartRoutine(ShowChallengeStartMenu());
         EventManager::Call<Events::UI::WorldNoLongerOccluded>();
     } else if (wasBonusLevel) {
         StartRoutine(ShowBonusLevelBanner());
@@ -95,6 +102,9 @@ void UiManager::OnLevelInit() {
     } else if (!RoadMap::instance->ShouldBeVisible()) {
         OnRoadMapHide();
     }
+    const std::optional<int> lastChallenge = std::exchange(challengeToShowAfterSceneLoad, {});
+    // The console can go from one challenge straight into another.
+    if (lastChallenge && !wasChallenge) ReopenChallenges(*lastChallenge - 1);
     levelOver = false;
 }
 
@@ -130,6 +140,7 @@ void UiManager::HideBonusLevelBanner(Style style) {
 }
 
 void UiManager::OnLevelStart() {
+    Close<ChallengeStartMenu>(ANIM);
     Close<StartMenu>(ANIM);
     if (AdManager::AreAdsEnabled() && !wasChallenge && !wasBonusLevel) StartRoutine(ShowInGameMenuSoon());
 }
@@ -163,6 +174,7 @@ void UiManager::OnWin(const Events::Progression::Win& win) {
     ChallengesManager& challenges = *ChallengesManager::instance;
     if (challenges.IsAnyChallengeActive()) {
         challenges.SetTryOver();
+        ShowChallengeAfterSceneLoad(challenges.GetActiveChallengeNumber());
     }
 
     if (wasBonusLevel) {
@@ -202,6 +214,37 @@ void UiManager::ShowSettingsMenu() {
 void UiManager::HideSettingsMenu() {
     ReturnHome();
     Close<SettingsMenu>(ANIM);
+}
+
+void UiManager::ShowChallengesMenu() {
+    LeaveHome();
+    Open<ChallengesMenu>(ANIM);
+    if (gemGroup->IsShowing()) gemGroup->Hide();
+    if (keyGroup->IsShowing()) keyGroup->Hide();
+    EventManager::Call<Events::UI::WorldOccluded>();
+}
+
+void UiManager::HideChallengesMenu() {
+    // The home screen may still be fading out, and has then left the stack all the same.
+    ReturnHome();
+    Close<ChallengesMenu>(AT_ONCE);
+    gemGroup->Show();
+    keyGroup->Show();
+    EventManager::Call<Events::UI::WorldNoLongerOccluded>();
+}
+
+void UiManager::ShowChallengeAfterSceneLoad(int challengeNumber) {
+    if (challengeNumber >= 1) challengeToShowAfterSceneLoad = challengeNumber;
+}
+
+void UiManager::ReopenChallenges(int index) {
+    ShowChallengesMenu();
+    if (!ChallengesManager::instance->GetChallenge(index).IsFinishedOnce()) Get<ChallengesMenu>()->ShowChallenge(index);
+}
+
+Routine UiManager::ShowChallengeStartMenu() {
+    co_await WaitRealtime(CHALLENGE_START_MENU_DELAY);
+    if (GameManager::instance->state == GameManager::State::READY_TO_PLAY) Open<ChallengeStartMenu>(ANIM);
 }
 
 void UiManager::ShowMessage(const std::string& message) {

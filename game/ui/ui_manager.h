@@ -2,6 +2,8 @@
 // opens and closes the features' screens for those who ask by name.
 #pragma once
 
+#include <optional>
+
 #include "framework/core/events/events.h"
 #include "framework/core/ui/ui_manager_base.h"
 
@@ -27,6 +29,11 @@ public:
 
     void ShowSettingsMenu();
     void HideSettingsMenu();
+
+    void ShowChallengesMenu();
+    void HideChallengesMenu();
+    // The next level start reopens the list, on the box of that challenge unless it is finished. Numbers start at 1.
+    void ShowChallengeAfterSceneLoad(int challengeNumber);
 
     void ShowMessage(const std::string& message);
     // While a rewarded ad is still loading.
@@ -64,6 +71,8 @@ private:
     Routine ShowFailMenuSoon(Events::Progression::Fail fail);
     Routine ShowBonusLevelBanner();
     void HideBonusLevelBanner(Style style);
+    Routine ShowChallengeStartMenu();
+    void ReopenChallenges(int index);
     void PlayFlash() const;
 
     // The home screen and the level number make way for a feature's screen, and come back after it.
@@ -72,6 +81,7 @@ private:
 
     Ref<GemGroup> gemGroup;
     Ref<KeyGroup> keyGroup;
+    std::optional<int> challengeToShowAfterSceneLoad;
     bool wasBonusLevel = false;
     bool wasChallenge = false;
     bool bonusLevelIndicatorDisappeared = false;

@@ -34,7 +34,7 @@ Node Cannon(std::string name, float side) {
 
 }  // namespace
 
-Node Confetti(std::string name) {
+Node ConfettiCannons(std::string name) {
     return Group(std::move(name), {Cannon("Left", -1), Cannon("Right", 1)});
 }
 

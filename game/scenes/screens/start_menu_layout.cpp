@@ -5,6 +5,7 @@
 #include "framework/common_ui/start_menu.h"
 #include "framework/common_ui/start_overlay.h"
 #include "framework/core/ui/ui_decorations.h"
+#include "framework/progression/challenges_notification_controller.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/screens/hud_metrics.h"
 #include "game/scenes/screens/swipe_gesture.h"
@@ -16,12 +17,21 @@ const Vec2 FEATURE_SIZE{120, 112};
 // Empty room above the buttons. The bar hides by its own height, and has the banner's strip to cross as well.
 constexpr float BAR_HEADROOM = 160;
 
-Ref<SceneObject> FeatureButton(const std::string& name, std::string_view icon, Color color) {
+Node BeatingBadge() {
+    return Badge("Badge").With<HeartbeatAnimation>();
+}
+
+Node ChallengesBadge() {
+    return Group("Invitation", {BeatingBadge()}).Do(Fadeable()).Do(PopIn()).With<ChallengesNotificationController>();
+}
+
+Ref<SceneObject> FeatureButton(const std::string& name, std::string_view icon, Color color,
+                               Node badge = BeatingBadge()) {
     // clang-format off
     return BevelButton(name, color, {
         Icon("Icon", icon, 92).At({0, 24}).Do(Floating()),
         Label("Text", name, TextStyle::SMALL_LIGHT).Size({116, 32}).AtBottom(14).Do(Floating()),
-        Group("Notifications", {Badge("Badge").With<HeartbeatAnimation>()}).Do(Floating()),
+        Group("Notifications", {std::move(badge)}).Do(Floating()),
         Group("Lock", {
             Rounded("Plate", Theme::INK, FULLY_ROUND).Size({108, 32}).AtBottom(14),
             Label("Text", TextStyle::SMALL_LIGHT).Size({100, 32}).AtBottom(14),
@@ -35,7 +45,7 @@ StartMenuConfig FeatureButtons() {
     using enum StartMenu::BottomButton;
     return {{
         {RATE, FeatureButton("Rate", "feature-rate", Theme::NEUTRAL)},
-        {CHALLENGE, FeatureButton("Challenge", "feature-challenge", Theme::ALERT)},
+        {CHALLENGE, FeatureButton("Challenge", "feature-challenge", Theme::ALERT, ChallengesBadge())},
         {SKINS, FeatureButton("Skins", "feature-skins", Theme::NEUTRAL)},
         {IDLE, FeatureButton("Idle", "feature-idle", Theme::GO)},
         {ROULETTE, FeatureButton("Roulette", "feature-roulette", Theme::GEM)},

@@ -170,7 +170,7 @@ Node WinMenuLayout() {
         // The ranking takes the place of the offer's pictures, and leaves its button free.
         ChestRoomOffer(),
         LeaderboardsLayout(),
-        Confetti(),
+        ConfettiCannons(),
     });
     // clang-format on
 }
@@ -192,7 +192,7 @@ Node BonusWinMenuLayout() {
         }).At({0, -72}).Do(Fadeable()),
         ActionButton("ClaimButton", "", ButtonStyle::VIDEO).OnClick(&BonusWinMenu::OnClaimPressed),
         DeclineButton("NoThanksButton", "No thanks").OnClick(&BonusWinMenu::OnNoThanksPressed),
-        Confetti(),
+        ConfettiCannons(),
     });
     // clang-format on
 }
