@@ -18,7 +18,7 @@ Node ClockFace(float diameter) {
         });
 }
 
-void Confetti(ParticleSystem& confetti) {
+void SetUpBurst(ParticleSystem& confetti) {
     confetti.playOnEnable = false;
     confetti.unscaledTime = true;
     confetti.worldSpace = false;
@@ -51,7 +51,7 @@ Node CountdownClock(float width) {
 }
 
 Node SkinPrizeEffects() {
-    return Group("Effects", {Node("SkinEffect").Set<ParticleSystem>(Confetti)});
+    return Group("Effects", {Node("SkinEffect").Set<ParticleSystem>(SetUpBurst)});
 }
 
 Node SkinScaleHelper(float size) {
