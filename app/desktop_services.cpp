@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_in_app_review.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_mediation_adapter.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/folder_games_service.h"
 #include "platform/services.h"
@@ -19,6 +20,7 @@ void ProvideDesktopServices(OutsideEffects effects) {
     ProvideService<MediationAdapter>(std::make_shared<DesktopMediationAdapter>());
     ProvideService<LinkOpener>(std::make_shared<DesktopLinks>(effects, NoAddressNoticeLayout));
     ProvideService<ShareSheet>(std::make_shared<DesktopShareSheet>(effects, ShareSheetLayout));
+    ProvideService<NotificationsClient>(std::make_shared<DesktopNotifications>(effects));
     ProvideService<InAppReview>(std::make_shared<DesktopInAppReview>());
     ProvideService<AnalyticsClient>(std::make_shared<DesktopAnalytics>());
     ProvideService<AppTask>(std::make_shared<DesktopAppTask>());

@@ -60,6 +60,9 @@ add_custom_command(
   COMMENT "Packing the atlas")
 list(APPEND daub_asset_files ${atlas_files})
 
+# The desktop's notification service reads its picture from a file.
+daub_copy_asset(${rendered_dir}/icon_large.png icon_large.png)
+
 # The icon, for the window and as the picture that goes with a share. JPEG has no transparency to round its corners.
 add_executable(daub-to-jpeg tools/to_jpeg/main.cpp)
 target_link_libraries(daub-to-jpeg PRIVATE PkgConfig::STB)

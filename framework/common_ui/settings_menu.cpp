@@ -6,16 +6,24 @@
 #include "framework/core/save/preferences.h"
 #include "framework/core/ui/toggle_button.h"
 #include "framework/core/ui/ui_manager_base.h"
+#include "framework/services/notifications/notification_manager.h"
 
 namespace Daub {
 namespace {
 
 constexpr float VIBRATION_SAMPLE_DELAY = 0.1F;
+constexpr float NOTIFICATIONS_UPDATE_DELAY = 0.2F;
 constexpr int PRESSES_FOR_CONSOLE = 5;
 
 Routine SampleVibration() {
     co_await WaitSeconds(VIBRATION_SAMPLE_DELAY);
     if (Preferences::instance->IsVibrationOn()) VibrationManager::Medium();
+}
+
+// Waits, so that a run of quick presses changes the schedule once.
+Routine UpdateNotifications() {
+    co_await WaitRealtime(NOTIFICATIONS_UPDATE_DELAY);
+    NotificationManager::instance->OnPreferenceChanged();
 }
 
 }  // namespace
@@ -49,6 +57,7 @@ void SettingsMenu::OnNotificationsButtonPressed() {
     Preferences& preferences = *Preferences::instance;
     preferences.SetNotifications(!preferences.AreNotificationsOn());
     StopAllRoutines();
+    StartRoutine(UpdateNotifications());
 }
 
 void SettingsMenu::OnCloseClicked() {

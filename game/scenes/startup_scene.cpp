@@ -14,10 +14,14 @@
 #include "framework/progression/level_manager.h"
 #include "framework/progression/progression.h"
 #include "framework/progression/score_manager.h"
+#include "framework/roulette/roulette.h"
 #include "framework/services/ab_test/ab_test.h"
 #include "framework/services/ads/ad_manager.h"
 #include "framework/services/analytics/analytics.h"
 #include "framework/services/analytics/remote_config_manager.h"
+#include "framework/services/notifications/notification_manager.h"
+#include "framework/services/sessions/retention_manager.h"
+#include "framework/services/sessions/session_manager.h"
 #include "framework/services/social/offer_manager.h"
 #include "framework/services/social/screenshot_manager.h"
 #include "framework/services/social/social_manager.h"
@@ -78,10 +82,18 @@ std::vector<Node> StartupScene() {
             Manager<ChallengesManager>(),
         }),
 
+        // Before the features, which schedule their first notifications while they load.
+        Persistent("Retention", {
+            Manager<NotificationManager>(),
+            Manager<SessionManager>(),
+            Manager<RetentionManager>(),
+        }),
+
         Persistent("Features", {
             LevelPoolLayout(),
             Manager<SkinsManager>(FindSkinTemplate),
             Manager<ChestRoomManager>(ChestRoomSfxConfig()),
+            Manager<Roulette>(),
             Manager<RoadMapManager>(WorldContent()),
         }),
 

@@ -1,0 +1,234 @@
+#include "framework/services/notifications/notification_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
+#include "framework/core/events/singleton.h"
+#include "framework/core/random/p_random.h"
+#include "framework/core/save/preferences.h"
+#include "framework/core/startup/resource_manager.h"
+#include "framework/services/analytics/analytics.h"
+#include "framework/services/notifications/notification_content.h"
+#include "platform/notifications.h"
+#include "platform/services.h"
+
+namespace Daub {
+namespace {
+
+using Notification = NotificationManager::Notification;
+using StandardContexts::Context;
+
+constexpr const char* CHANNEL_ID = "default";
+
+NotificationsClient& Client() {
+    return Service<NotificationsClient>();
+}
+
+int DrawNumber() {
+    return PRandom::Index(std::numeric_limits<int>::max());
+}
+
+bool IsPending(const Notification& notification) {
+    return notification.dateTime.local > WallClock::LocalNow();
+}
+
+bool HasFired(const Notification& notification) {
+    return notification.dateTime.local < WallClock::LocalNow();
+}
+
+template <class Matches>
+void CancelEach(std::vector<Notification>& notifications, Matches matches) {
+    std::erase_if(notifications, [&](const Notification& notification) {
+        const bool cancelled = matches(notification) && IsPending(notification);
+        if (cancelled) Client().CancelScheduled(notification.id);
+        return cancelled;
+    });
+}
+
+void ReportAuthorization(std::string_view answer) {
+    Analytics::SendCustomEvent("Notification", "Authorization", answer, 1);
+}
+
+void Report(std::string_view what, const Notification& notification) {
+    const std::string prefix = notification.type == NotificationManager::Type::CUSTOM ? "CUSTOM_" : "STANDARD_";
+    Analytics::SendCustomEvent("Notification", "Context", what, prefix + notification.contextId, 1);
+    Analytics::SendCustomEvent("Notification", "Content", what, prefix + notification.contentId, 1);
+}
+
+}  // namespace
+
+void NotificationManager::Awake() {
+    Singleton::SetInstance(this, instance);
+}
+
+void NotificationManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &NotificationManager::Init, {"LevelManager"});
+    EventManager::AddListener<Events::Core::Init>(this, &NotificationManager::OnInit);
+    EventManager::AddListener<Events::Core::SessionStart>(this, &NotificationManager::OnSessionStart);
+}
+
+void NotificationManager::Init() {
+    Client().RegisterChannel(
+        {CHANNEL_ID, "Default Channel", "Generic notifications", NotificationsClient::Importance::HIGH});
+    Client().SubscribeToReceived([self = Ref(this)] {
+        if (self) self->CancelReceived();
+    });
+    if (std::optional<NotificationSave> stored = NotificationSave::Load()) {
+        save = std::move(*stored);
+    } else {
+        InitFirstTime();
+    }
+    InitAuthorization();
+    InitData();
+    if (save.authorized) {
+        CancelReceived();
+        ReScheduleStandards();
+    }
+    save.Save();
+}
+
+void NotificationManager::InitFirstTime() {
+    // What a lost or damaged file knew of would fire beside the new plan, and could never be cancelled.
+    Client().CancelAllScheduled();
+    save = {.contentSeed = DrawNumber()};
+    save.Save();
+}
+
+void NotificationManager::InitAuthorization() {
+    const bool wasAuthorized = save.authorized;
+    UpdateAuthorization();
+    if (!save.authorizationRequested) return;
+    if (!std::exchange(save.authorizationFirstTimeAnalyticsSent, true)) {
+        ReportAuthorization(save.authorized ? "Authorized" : "Declined");
+    } else if (save.authorized != wasAuthorized) {
+        ReportAuthorization(save.authorized ? "AuthorizedLater" : "DeclinedLater");
+    }
+}
+
+void NotificationManager::UpdateAuthorization() {
+    const bool wasAuthorized = std::exchange(save.authorized, Preferences::instance->AreNotificationsOn());
+    if (!wasAuthorized || save.authorized) return;
+    Client().CancelAllScheduled();
+    Client().CancelAllDisplayed();
+    save.notifications.clear();
+}
+
+void NotificationManager::InitData() {
+    int64_t nextContent = save.contentIndex;
+    for (const Notification& notification : save.notifications) {
+        if (!HasFired(notification)) continue;
+        Report("Received", notification);
+        if (notification.type == Type::STANDARD) ++nextContent;
+    }
+    if (const int id = Client().GetRespondedId(); id >= 0) {
+        const auto responded = std::ranges::find(save.notifications, id, &Notification::id);
+        if (responded != save.notifications.end()) Report("Responded", *responded);
+    }
+    save.contentIndex = static_cast<int>(nextContent % std::max(config.GetStandardContentsLength(), 1));
+}
+
+void NotificationManager::OnInit() {
+    const bool replanningAsked = customUpdatedJustNow || authorizedJustNow;
+    customUpdatedJustNow = false;
+    authorizedJustNow = false;
+    if (!save.authorized || (!replanningAsked && GetLimitIndex() == lastLimitIndex)) return;
+    ReScheduleStandards();
+    save.Save();
+}
+
+void NotificationManager::OnSessionStart() {
+    save.sessionStarts.push_back(WallClock::LocalNow());
+    save.Save();
+}
+
+void NotificationManager::OnPreferenceChanged() {
+    InitAuthorization();
+    if (save.authorized) authorizedJustNow = true;
+    save.Save();
+}
+
+void NotificationManager::Schedule(const std::string& uniqueId, Ticks dateTime, std::string_view title,
+                                   std::string_view text, NotificationConfig::Feel feel) {
+    if (!save.authorized) return;
+    CancelScheduled(Type::CUSTOM, uniqueId);
+    const Context context{uniqueId, NotificationTiming::DelayOnNightTime(dateTime)};
+    Schedule(Type::CUSTOM, context, NotificationContent(uniqueId, title, text, feel));
+    customUpdatedJustNow = true;
+    save.Save();
+}
+
+void NotificationManager::Cancel(const std::string& uniqueId) {
+    if (!save.authorized) return;
+    customUpdatedJustNow = IsScheduled(Type::CUSTOM, uniqueId);
+    CancelScheduled(Type::CUSTOM, uniqueId);
+    save.Save();
+}
+
+bool NotificationManager::IsScheduled(Type type, std::string_view contextId) const {
+    return std::ranges::any_of(save.notifications, [=](const Notification& notification) {
+        return notification.type == type && notification.contextId == contextId && IsPending(notification);
+    });
+}
+
+int NotificationManager::GetLimitIndex() const {
+    return config.GetLimitIndex(MessageManager::AskInt("CommonLevel"));
+}
+
+void NotificationManager::ReScheduleStandards() {
+    CancelScheduled(Type::STANDARD);
+    lastLimitIndex = GetLimitIndex();
+    const auto texts = config.GetStandardContents(save.contentSeed);
+    if (texts.empty()) return;
+
+    std::vector<Ticks> taken;
+    for (const Notification& notification : save.notifications) taken.push_back(notification.dateTime.local);
+    const std::vector<Context> contexts =
+        StandardContexts::Plan({WallClock::LocalNow(), NotificationTiming::LIMIT_TABLE.at(lastLimitIndex),
+                                std::move(taken), save.sessionStarts, App::GetTargetStore()});
+
+    // The texts go out in their fixed order, whichever context has found each time.
+    std::vector<NotificationContent> contents;
+    for (size_t i = 0; i < contexts.size(); ++i) {
+        const auto& row = texts[(save.contentIndex + i) % texts.size()];
+        contents.emplace_back(row.GetContentId(), row.title, row.text, row.feel);
+    }
+    for (const Context& context : contexts) {
+        const auto earlier = std::ranges::count_if(
+            contexts, [&context](const Context& other) { return other.dateTime.local < context.dateTime.local; });
+        Schedule(Type::STANDARD, context, contents[earlier]);
+    }
+}
+
+void NotificationManager::Schedule(Type type, const Context& context, const NotificationContent& content) {
+    const int id = DrawNumber();
+    Client().Send({content.title, content.text, content.color, "icon_small", "icon_large", context.dateTime.local},
+                  CHANNEL_ID, id);
+    save.notifications.insert(type == Type::CUSTOM ? save.notifications.begin() : save.notifications.end(),
+                              {type, id, context.dateTime, context.id, content.id});
+}
+
+void NotificationManager::CancelReceived() {
+    Client().CancelAllDisplayed();
+    std::erase_if(save.notifications, HasFired);
+}
+
+void NotificationManager::CancelScheduled(Type type) {
+    if (save.notifications.empty()) return;
+    const auto isOfType = [type](const Notification& notification) { return notification.type == type; };
+    if (std::ranges::all_of(save.notifications, isOfType)) {
+        Client().CancelAllScheduled();
+        std::erase_if(save.notifications, IsPending);
+    } else {
+        CancelEach(save.notifications, isOfType);
+    }
+}
+
+void NotificationManager::CancelScheduled(Type type, std::string_view contextId) {
+    CancelEach(save.notifications, [=](const Notification& notification) {
+        return notification.type == type && notification.contextId == contextId;
+    });
+}
+
+}  // namespace Daub
