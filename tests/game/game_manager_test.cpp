@@ -45,6 +45,8 @@ TEST_F(GameManagerTest, ReportsLevelsByKindAndABonusLevelsGemsAsOneAmount) {
 }
 
 TEST_F(GameManagerTest, EveryStopIsFeltOnceAndTheWinningOneDifferently) {
+    // Picking up a key is felt too.
+    options.settings.emplace_back("chest_room.keyProbabilities=[0,0,0,0]");
     Load("level", 1);
     Play("swipe RULD");
     ASSERT_EQ(haptics->vibrations.size(), 4U);

@@ -8,6 +8,7 @@ namespace {
 class InventoryTest : public HudTest {
 protected:
     void SetUp() override {
+        options.settings.emplace_back("chest_room.keyProbabilities=[]");
         Play("enter");
         EventManager::AddListener<Events::UI::GemParticleAbsorbed>(&listener, [this] { ++arrivals; });
     }
