@@ -1,18 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "game/services/analytics_extensions.h"
-#include "platform/app_task.h"
 #include "platform/services.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/maze_test.h"
 
 namespace Daub {
 namespace {
-
-struct CountingAppTask final : AppTask {
-    int movesToBack = 0;
-    void MoveToBack() override { ++movesToBack; }
-};
 
 class GameManagerTest : public MazeTest {
 protected:

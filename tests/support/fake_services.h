@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/analytics.h"
+#include "platform/app_task.h"
 #include "platform/haptics.h"
 
 namespace Daub {
@@ -44,6 +45,11 @@ private:
     void Note(std::string_view format, const Args&... args) {
         events.push_back(fmt::format(fmt::runtime(format), args...));
     }
+};
+
+struct CountingAppTask final : AppTask {
+    int movesToBack = 0;
+    void MoveToBack() override { ++movesToBack; }
 };
 
 struct FakeHaptics final : HapticsClient {

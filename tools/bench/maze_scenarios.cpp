@@ -1,8 +1,10 @@
 // The largest maze: being played, waving after its win, and being built.
 
 #include "engine/input/input_devices.h"
+#include "framework/common_ui/win_menu.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/ui/ui_manager_base.h"
 #include "game/ball/player_controller.h"
 #include "tools/bench/bench.h"
 #include "tools/driver/driver.h"
@@ -42,6 +44,8 @@ const Scenario WAVE("maze-wave", [](Bench& bench) {
     Driver driver({.seed = 1});
     EnterLargestMaze(driver);
     SolveLevel(driver);
+    // That screen has scenarios of its own.
+    UiManagerBase::main->Hide<WinMenu>(false, false);
     driver.Wait(WAVE_SPREAD_SECONDS);
     bench.Measure(driver.GetEngine(), MAZE_BUDGET);
 });

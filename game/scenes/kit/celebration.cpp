@@ -20,14 +20,14 @@ Node Cannon(std::string name, float side) {
             paper.bursts = {{0, 40}, {0.12F, 20}, {0.5F, 24}};
             paper.shape = {
                 .kind = EmitterShape::Kind::CONE, .radius = 8, .angle = 20, .rotation = {-68, -side * 90, 0}};
-            paper.lifetime = {2.2F, 3.4F};
-            paper.startSpeed = {1000, 3000};
+            paper.lifetime = {2.6F, 4};
+            paper.startSpeed = {900, 3200};
             paper.startSize = {18, 30};
             paper.startRotation = {0, 360};
             paper.spin = {-420, 420};
             paper.tumble = true;
             paper.drag = 2.6F;
-            paper.gravity = {0, -620 / CANVAS_UNITS_PER_WORLD_UNIT, 0};
+            paper.gravity = {0, -900 / CANVAS_UNITS_PER_WORLD_UNIT, 0};
             paper.sizeOverLife = Curve({{0, 1}, {0.8F, 1}, {1, 0}});
         });
 }

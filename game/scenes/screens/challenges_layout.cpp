@@ -23,8 +23,8 @@ Node Entry(int number) {
     return Group("Challenge" + std::to_string(number), ENTRY_SIZE, {
         RoundedRim("Outline", Theme::INK, ENTRY_RADIUS + Theme::OUTLINE).Fill(Margin::All(-Theme::OUTLINE)),
         Rounded("Ground", Theme::PAPER, ENTRY_RADIUS).Fill(Margin::All(1)),
-        Rounded("Button", Colors::WHITE, ENTRY_RADIUS).Do(Gradient(Color::Hex(0xA8A8CC))).Children({
-            Rounded("Top", Colors::WHITE.WithAlpha(0.28F), ENTRY_RADIUS - 4).Fill({4, 4, 4, 14}),
+        Rounded("Button", Colors::WHITE, ENTRY_RADIUS).Do(Gradient(Color::Hex(0xC0C0DC))).Children({
+            Rounded("Top", Colors::WHITE.WithAlpha(0.2F), ENTRY_RADIUS - 4).Fill({4, 4, 4, 14}),
             Rounded("Glint", Colors::WHITE.WithAlpha(0.7F), FULLY_ROUND).Size({20, 9})
                 .At(Anchor::TOP_LEFT, {22, -18}).Rotation({0, 0, 36}),
         }).Do(Pressable()),

@@ -12,8 +12,10 @@ namespace {
 using Importance = AnimatedUiElement::Importance;
 
 constexpr Color SUNLIGHT = Color::Hex(0xFFF2B8);
-// Darker than usual, because it has the painted maze to quieten.
-constexpr Color BACKDROP = Theme::INK.WithAlpha(0.82F);
+constexpr Color RAYS = Color::Hex(0xFFD76A).WithAlpha(0.85F);
+// Richer and denser than the usual backdrop, which turns muddy over a world's colours.
+constexpr Color STAGE = Color::Hex(0x5B34D6).WithAlpha(0.9F);
+constexpr Color STAGE_FLOOR_TINT = Color::Hex(0x5A84A0);
 const Vec2 BANNER_PLACE{0, 256};
 const Vec2 ACTION_PLACE{0, -368};
 const Vec2 DECLINE_PLACE{0, -468};
@@ -21,12 +23,17 @@ const Vec2 ACTION_SIZE{344, 104};
 // From the middle of the dial's picture to the centre of its fan.
 const Vec2 DIAL_CENTER{0, -374};
 
+Node Stage() {
+    return Backdrop("Background", STAGE).Do(Gradient(STAGE_FLOOR_TINT));
+}
+
 // A ribbon before rays. The crest stands behind its upper edge, and the texts pop in later.
 Node ResultBanner(Color color, std::vector<Node> crest, std::vector<Node> texts) {
-    return Group("Banner", Vec2(0), {Rays("Rays", 680, SUNLIGHT.WithAlpha(0.6F)).At({0, 88})})
+    return Group("Banner", Vec2(0), {Rays("Rays", 680, RAYS).At({0, 88})})
         .Children(std::move(crest))
-        .Child(TitleRibbon("Ribbon", "", color, {384, 144}))
-        .Child(Group("Texts", std::move(texts)).Child(Twinkles("Twinkles", {500, 300}).At({0, 64})))
+        .Child(Twinkles("Twinkles", {520, 224}).At({0, 168}))
+        .Child(TitleRibbon("Ribbon", "", color, {384, 152}))
+        .Child(Group("Texts", std::move(texts)))
         .At(BANNER_PLACE);
 }
 
@@ -36,7 +43,7 @@ Node BannerTitle(std::string text) {
         .At({0, 6})
         .Do(PopIn())
         .Set<Text>([](Text& label) {
-            label.fontSize = 56;
+            label.fontSize = 54;
             label.lineHeight = 1.04F;
         });
 }
@@ -95,7 +102,7 @@ Node Perfect() {
         Row("Title", 8, {
             Icon("Crown", "crown", 60),
             InlineLabel("Text", "PERFECT!", TextStyle::TITLE).Do(Tinted(Theme::KEY)),
-        }).At({0, 0}),
+        }),
         Row("Reward", 4, {InlineLabel("Text", "", TextStyle::BUTTON), Icon("Icon", "gem", 40)})
             .At({196, 0}).Do(Fadeable()),
     }).At({0, 104}).Do(PopIn());
@@ -155,7 +162,8 @@ Node ChestRoomOffer() {
 Node WinMenuLayout() {
     // clang-format off
     return Screen<WinMenu>("WinMenu", {
-        Backdrop("Background", BACKDROP).Do(Fadeable()),
+        Stage().Do(Fadeable()),
+        ConfettiCannons(),
         LevelBanner(),
         Perfect(),
         ActionButton("RewardButton", "", ButtonStyle::PRIMARY, "gem")
@@ -170,7 +178,6 @@ Node WinMenuLayout() {
         // The ranking takes the place of the offer's pictures, and leaves its button free.
         ChestRoomOffer(),
         LeaderboardsLayout(),
-        ConfettiCannons(),
     });
     // clang-format on
 }
@@ -178,7 +185,8 @@ Node WinMenuLayout() {
 Node BonusWinMenuLayout() {
     // clang-format off
     return Screen<BonusWinMenu>("BonusWinMenu", {
-        Backdrop("Background", BACKDROP),
+        Stage(),
+        ConfettiCannons(),
         ResultBanner(Theme::GEM, {
             Tilted("LeftGem", "gem", 96, {-128, 100}, 18),
             Tilted("RightGem", "gem", 96, {128, 100}, -18),
@@ -192,7 +200,6 @@ Node BonusWinMenuLayout() {
         }).At({0, -72}).Do(Fadeable()),
         ActionButton("ClaimButton", "", ButtonStyle::VIDEO).OnClick(&BonusWinMenu::OnClaimPressed),
         DeclineButton("NoThanksButton", "No thanks").OnClick(&BonusWinMenu::OnNoThanksPressed),
-        ConfettiCannons(),
     });
     // clang-format on
 }
