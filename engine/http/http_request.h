@@ -7,8 +7,13 @@
 #include <string>
 
 #include "engine/files/background_task.h"
+#include "engine/routines/routine.h"
 
 namespace Daub {
+
+inline bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
 
 struct HttpOptions {
     std::map<std::string, std::string> headers;
@@ -44,6 +49,9 @@ public:
     ~HttpRequest();
 
     bool IsDone() const { return task.IsDone(); }
+    Wait Done() const {
+        return WaitUntil([this] { return IsDone(); });
+    }
     // Once it is done.
     const HttpResponse& Response() const;
 

@@ -23,6 +23,7 @@ std::vector<Node> Screens() {
     return {
         // Around the maze.
         StartMenuLayout(),
+        CrossPromotionCardLayout(),
         LevelNumberLayout(),
         BonusLevelLayout(),
         ChallengeStartMenuLayout(),

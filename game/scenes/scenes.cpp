@@ -6,7 +6,9 @@
 #include "framework/core/palettes/palette_config.h"
 #include "framework/core/startup/app_config.h"
 #include "framework/core/startup/scene_transition_manager.h"
+#include "framework/cross_promotion/maelin_config.h"
 #include "framework/services/ab_test/ab_test.h"
+#include "framework/services/connectivity/no_internet_overlay.h"
 #include "framework/services/social/link_config.h"
 #include "game/colors/paint_config.h"
 #include "game/services/ad_config.h"
@@ -20,6 +22,8 @@ void ValidateConfiguration() {
     Config<AdSettings>();
     Config<AbTestConfig>();
     Config<AppConfig>();
+    Config<ConnectivityConfig>();
+    Config<MaelinConfig>();
     Config<CommonUiConfig>();
     Config<LeaderboardsFlagsConfig>();
     Config<LinkConfig>();

@@ -9,6 +9,7 @@
 #include "framework/core/palettes/palette_manager.h"
 #include "framework/core/startup/core_managers.h"
 #include "framework/core/startup/startup_manager.h"
+#include "framework/cross_promotion/maelin_ad_manager.h"
 #include "framework/progression/challenges_manager.h"
 #include "framework/progression/gem_manager.h"
 #include "framework/progression/level_manager.h"
@@ -29,6 +30,7 @@
 #include "game/scenes/developer/developer_tools.h"
 #include "game/scenes/maze/maze_pieces.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/services/service_screens.h"
 #include "game/scenes/skins/skin_catalogue.h"
 #include "game/scenes/sound_configs.h"
 #include "game/scenes/startup/loading_screen.h"
@@ -104,6 +106,8 @@ std::vector<Node> StartupScene() {
             Manager<AnalyticsExtensions>(),
             Manager<RemoteConfigManager>(),
             Manager<AbTest>(),
+            Manager<MaelinAdManager>(),
+            NoInternetLayout(),
             Manager<AdConfig>(),
             Manager<AdProviderInterface>(),
             Manager<AdManager>(),

@@ -25,6 +25,7 @@
 #include "framework/road_map/road_map.h"
 #include "framework/services/ads/ad_manager.h"
 #include "game/game_manager.h"
+#include "game/services/cloud_save/sign_in_button.h"
 
 namespace Daub {
 namespace {
@@ -203,6 +204,7 @@ void UiManager::LeaveHome(Style homeStyle, Style levelNumberStyle) {
 
 void UiManager::ReturnHome(Style levelNumberStyle, float barDelay) {
     Open<StartMenu>(ANIM, barDelay);
+    Get<StartMenu>()->Object().Child<SignInButton>("SignInButton").Refresh(false);
     Open<LevelNumberIndicator>(levelNumberStyle);
 }
 

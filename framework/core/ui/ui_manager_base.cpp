@@ -7,6 +7,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/input/input.h"
 #include "framework/core/ui/safe_area_ui_element.h"
+#include "framework/services/connectivity/no_internet_overlay.h"
 
 namespace Daub {
 namespace {
@@ -143,7 +144,8 @@ void UiManagerBase::Invoke(std::string_view methodName, const std::vector<std::a
 bool UiManagerBase::CanStartGame() {
     if (UiEventSystem::IsPointerOverUi()) return false;
     const bool touchesUi = Input::TouchCount() > 0 && UiEventSystem::IsFingerOverUi(Input::GetTouch(0).fingerId);
-    return !touchesUi || !UiEventSystem::Current().Selected();
+    if (touchesUi && UiEventSystem::Current().Selected()) return false;
+    return !NoInternetOverlay::instance || NoInternetOverlay::instance->CanStartGame();
 }
 
 }  // namespace Daub

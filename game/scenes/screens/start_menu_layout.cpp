@@ -9,6 +9,7 @@
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/screens/hud_metrics.h"
 #include "game/scenes/screens/swipe_gesture.h"
+#include "game/services/cloud_save/sign_in_button.h"
 
 namespace Daub {
 namespace {
@@ -105,6 +106,18 @@ Node CornerButton(std::string name, std::string_view icon, int column, int row) 
         .Do(PopIn());
 }
 
+Node SignIn() {
+    // clang-format off
+    return BevelButton("SignInButton", Theme::NEUTRAL, {
+        Glyph("Icon", "glyph-cloud", 36).AtLeft(14, 4).Do(Floating()),
+        Label("Text", "Sign in", TextStyle::SMALL_LIGHT).Size({92, 32}).At({20, 4}).Do(Floating()).Do(Fadeable()),
+        Icon("Wait", "glyph-spinner", 32).At({20, 4}).Do(Floating()).Do(Fadeable(0))
+            .Set<RotatingUiElement>([](RotatingUiElement& spinner) { spinner.period = 1; }),
+    }, 1).Size({160, Hud::ROW_HEIGHT}).Inside(Anchor::TOP_LEFT, Hud::CornerSlot(1, 1)).Do(InSafeArea()).Do(PopIn())
+        .With<SignInButton>().OnClick(&SignInButton::OnPressed);
+    // clang-format on
+}
+
 }  // namespace
 
 Node StartMenuLayout() {
@@ -117,6 +130,7 @@ Node StartMenuLayout() {
         CornerButton("ShareButton", "glyph-share", 1, 0).OnClick(&StartMenu::OnShareButtonPressed),
         CornerButton("InstagramButton", "glyph-camera", 0, 1).Do(SkinColor(Theme::ALERT))
             .OnClick(&StartMenu::OnInstagramButtonClicked),
+        SignIn(),
     }).Do(Fadeable()).With<StartMenu>(FeatureButtons());
     // clang-format on
 }

@@ -1,4 +1,4 @@
-// What the outside services put on the game's own canvas.
+// What the outside services put on screen.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -8,5 +8,8 @@ namespace Daub {
 Node AdBarLayout();
 Node WaitOverlayLayout();
 Node MessageBoxLayout();
+Node CrossPromotionCardLayout();
+// With a canvas of its own, for the start-up scene.
+Node NoInternetLayout();
 
 }  // namespace Daub
