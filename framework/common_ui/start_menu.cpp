@@ -16,6 +16,7 @@
 #include "framework/services/social/offer_manager.h"
 #include "framework/services/social/os.h"
 #include "framework/services/social/social_manager.h"
+#include "framework/skins/skins_notification_controller.h"
 
 namespace Daub {
 namespace {
@@ -38,7 +39,7 @@ Feature FeatureOf(StartMenu::BottomButton type) {
     switch (type) {
         case CHALLENGE: return {"ShowChallengesMenu", ChallengesNotificationController::ShouldShow};
 
-        case SKINS: return {"ShowSkinsMenu"};
+        case SKINS: return {"ShowSkinsMenu", [] { return SkinsNotificationController::GetCount() > 0; }};
 
         case ROULETTE: return {"ShowRouletteMenu"};
 

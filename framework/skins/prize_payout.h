@@ -1,4 +1,4 @@
-// Hands over a prize of the wheel, the daily missions or the daily reward.
+// Hands over a prize, with its effect on the screen.
 #pragma once
 
 #include "engine/math/math.h"

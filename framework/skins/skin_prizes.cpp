@@ -11,7 +11,10 @@
 namespace Daub {
 
 void SkinPrize::Unlock() const {
-    SkinsManager::instance->FindChallenge(packId, skin->GetId())->SetProgress(1);
+    SkinChallenge& challenge = *SkinsManager::instance->FindChallenge(packId, skin->GetId());
+    // The console locks a skin and leaves its challenge finished.
+    if (skin->IsLocked()) challenge.RestoreProgress(0);
+    challenge.SetProgress(1);
 }
 
 std::vector<SkinPrize> GetRandomLockedSkins(int count, int seed) {
@@ -40,6 +43,16 @@ SceneObject& ShowSkinModel(const SkinPrize& prize, SceneObject& holder, const Sc
     model.SetPosition(PMath::GetCenteredPosition(model, Vec3(0)));
     model.SetParent(&holder, Keep::LOCAL);
     return model;
+}
+
+Tween Sway(SceneObject& model, Space space) {
+    constexpr float DEGREES_TO_A_SIDE = 15;
+    constexpr float SECONDS_A_WAY = 3;
+    model.SetLocalRotation(AngleAxis(-DEGREES_TO_A_SIDE, {0, 1, 0}) * model.LocalRotation());
+    return Tweens::RotateBy(model, {0, 2 * DEGREES_TO_A_SIDE, 0}, SECONDS_A_WAY, space)
+        .SetEase(Ease::IN_OUT_QUAD)
+        .SetLoops(LOOP_FOREVER, LoopType::YOYO)
+        .Unscaled();
 }
 
 }  // namespace Daub

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/tweens.h"
 #include "framework/skins/unlockable_skin.h"
 
 namespace Daub {
@@ -23,5 +24,7 @@ std::vector<SkinPrize> GetRandomLockedSkins(int count, int seed);
 // its longest side as long as the shorter side of the rectangle of `sizeHelper`, as in `Node("ScaleHelper").Size({96,
 // 96})`. It measures in local units, so whatever lies above may be hidden, turned or in the middle of a pop-in.
 SceneObject& ShowSkinModel(const SkinPrize& prize, SceneObject& holder, const SceneObject& sizeHelper);
+// Keeps a model turning slowly from side to side, on unscaled time.
+Tween Sway(SceneObject& model, Space space);
 
 }  // namespace Daub

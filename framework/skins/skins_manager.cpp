@@ -7,9 +7,11 @@
 #include "engine/core/startup_error.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/save/game_save.h"
 #include "framework/core/startup/resource_manager.h"
+#include "framework/skins/skins_menu.h"
 
 namespace Daub {
 
@@ -70,6 +72,9 @@ void SkinsManager::Awake() {
 
 void SkinsManager::Start() {
     ResourceManager::AddToLoadingQueue(this, &SkinsManager::Init);
+    EventManager::AddListener<Events::Core::Init>(this, [] {
+        if (SceneObject* shop = MessageManager::AskSceneObject("SkinsMenu")) shop->Get<SkinsMenu>().Populate();
+    });
     EventManager::AddListener<Events::Core::End>(this, &SkinsManager::Save);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, [this] {
         if (!challenges.empty()) Load();

@@ -186,7 +186,9 @@ void EnvirnomentController::PlaceGems(Vec2i start) {
 }
 
 void EnvirnomentController::SetWallsSkin() {
-    const SceneObject& skin = SkinsManager::instance->GetCurrentSkin(MAZE_PACK)->GetTemplate();
+    const UnlockableSkin* worn = SkinsManager::instance->GetCurrentSkin(MAZE_PACK);
+    if (!worn) return;
+    const SceneObject& skin = worn->GetTemplate();
     const Color worldColor = wallMaterial->color;
     *wallMaterial = *skin.FindInChildren<MeshRenderer>(Search::ALL)->material;
     wallMaterial->color = worldColor;

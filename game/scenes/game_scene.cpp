@@ -3,12 +3,14 @@
 #include "game/scenes/road_map/road_map_layout.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/screens/challenges_layout.h"
+#include "game/scenes/screens/chest_room_layout.h"
 #include "game/scenes/screens/fail_menu_layout.h"
 #include "game/scenes/screens/in_game_menu_layout.h"
 #include "game/scenes/screens/indicators_layout.h"
 #include "game/scenes/screens/inventory_layout.h"
 #include "game/scenes/screens/rate_offer_layout.h"
 #include "game/scenes/screens/settings_menu_layout.h"
+#include "game/scenes/screens/skins_menu_layout.h"
 #include "game/scenes/screens/start_menu_layout.h"
 #include "game/scenes/screens/win_menu_layout.h"
 #include "game/scenes/services/service_screens.h"
@@ -31,6 +33,7 @@ std::vector<Node> Screens() {
 
         // The end of a level.
         FailMenuLayout(),
+        ChestRoomLayout(),
         FlashLayout(),
         WinMenuLayout(),
         BonusWinMenuLayout(),
@@ -38,6 +41,7 @@ std::vector<Node> Screens() {
         // What the home screen opens.
         ChallengesMenuLayout(),
         SettingsMenuLayout(),
+        SkinsMenuLayout(),
 
         // The counters stay in sight above the screens that pay or charge.
         InventoryLayout(),

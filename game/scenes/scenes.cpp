@@ -11,6 +11,7 @@
 #include "framework/services/connectivity/no_internet_overlay.h"
 #include "framework/services/social/link_config.h"
 #include "game/colors/paint_config.h"
+#include "game/scenes/skins/skin_catalogue.h"
 #include "game/services/ad_config.h"
 
 namespace Daub {
@@ -29,6 +30,7 @@ void ValidateConfiguration() {
     Config<LinkConfig>();
     Config<PaintConfig>();
     PaletteConfig::Load();
+    RequireBallSkins();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/tweens.h"
+#include "framework/chest_room/chest_room_menu.h"
 #include "framework/common_ui/bonus_level_group.h"
 #include "framework/common_ui/bonus_win_menu.h"
 #include "framework/common_ui/fail_menu.h"
@@ -15,7 +16,9 @@
 #include "framework/common_ui/start_menu.h"
 #include "framework/common_ui/win_menu.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/core/events/singleton.h"
+#include "framework/core/startup/scene_transition_manager.h"
 #include "framework/core/ui/flash.h"
 #include "framework/core/ui/wait_overlay.h"
 #include "framework/progression/challenge_start_menu.h"
@@ -24,6 +27,7 @@
 #include "framework/progression/level_manager.h"
 #include "framework/road_map/road_map.h"
 #include "framework/services/ads/ad_manager.h"
+#include "framework/skins/skins_menu.h"
 #include "game/game_manager.h"
 #include "game/services/cloud_save/sign_in_button.h"
 
@@ -53,6 +57,9 @@ void UiManager::Awake() {
     Singleton::SetInstance(this, instance);
     Expose("ShowSettingsMenu", &UiManager::ShowSettingsMenu);
     Expose("HideSettingsMenu", &UiManager::HideSettingsMenu);
+    Expose("ShowSkinsMenu", &UiManager::ShowSkinsMenu);
+    Expose("HideSkinsMenu", &UiManager::HideSkinsMenu);
+    Expose("ShowChestRoomMenu", &UiManager::ShowChestRoomMenu);
     Expose("OnRoadMapHide", &UiManager::OnRoadMapHide);
     Expose("ShowChallengesMenu", &UiManager::ShowChallengesMenu);
     Expose("HideChallengesMenu", &UiManager::HideChallengesMenu);
@@ -60,6 +67,10 @@ void UiManager::Awake() {
     Expose("ShowMessage", &UiManager::ShowMessage);
     Expose("OnAdRequested", &UiManager::OnAdRequested);
     Expose("OnAdRequestOver", &UiManager::OnAdRequestOver);
+    if (MessageManager::instance) {
+        MessageManager::Listen("SkinsMenu",
+                               [this] { return &Object().FindInChildren<SkinsMenu>(Search::ALL)->Object(); });
+    }
 }
 
 void UiManager::Init() {
@@ -87,6 +98,10 @@ bool UiManager::HandleBackButtonPress() {
 
 bool UiManager::IsBonusWinMenuVisible() const {
     return IsActive<BonusWinMenu>();
+}
+
+bool UiManager::IsChestRoomVisible() const {
+    return IsActive<ChestRoomMenu>();
 }
 
 void UiManager::OnLevelInit() {
@@ -247,6 +262,28 @@ void UiManager::ReopenChallenges(int index) {
 Routine UiManager::ShowChallengeStartMenu() {
     co_await WaitRealtime(CHALLENGE_START_MENU_DELAY);
     if (GameManager::instance->state == GameManager::State::READY_TO_PLAY) Open<ChallengeStartMenu>(ANIM);
+}
+
+void UiManager::ShowSkinsMenu() {
+    Close<WinMenu>(AT_ONCE);
+    LeaveHome(AT_ONCE, AT_ONCE);
+    Open<SkinsMenu>(ANIM);
+    gemGroup->ShowIfHidden();
+    keyGroup->Hide();
+}
+
+void UiManager::HideSkinsMenu() {
+    if (levelOver) return SceneTransitionManager::instance->RestartGameScene();
+    ReturnHome();
+    Close<SkinsMenu>(ANIM);
+    if (!wasBonusLevel) keyGroup->Show();
+}
+
+void UiManager::ShowChestRoomMenu() {
+    Open<ChestRoomMenu>(FADE_ANIM);
+    gemGroup->Show();
+    keyGroup->Hide();
+    Close<WinMenu>(AT_ONCE);
 }
 
 void UiManager::ShowMessage(const std::string& message) {

@@ -20,6 +20,7 @@ public:
     bool CanStartGame() const;
     // Offers the back key to the shown screens from the top down, and answers whether one took it.
     bool HandleBackButtonPress();
+    bool IsChestRoomVisible() const;
     bool IsBonusWinMenuVisible() const;
 
     // Reached by name, through Invoke.
@@ -29,6 +30,9 @@ public:
 
     void ShowSettingsMenu();
     void HideSettingsMenu();
+    void ShowSkinsMenu();
+    void HideSkinsMenu();
+    void ShowChestRoomMenu();
 
     void ShowChallengesMenu();
     void HideChallengesMenu();

@@ -1,6 +1,7 @@
 #include "tools/driver/game_moves.h"
 
 #include "engine/core/display.h"
+#include "framework/chest_room/chest_room_menu.h"
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/road_map/road_map.h"
 #include "framework/services/ads/ad_manager.h"
@@ -20,8 +21,9 @@ constexpr double AD_OUTCOME_SECONDS = 0.1;
 
 // The buttons that lead from a won level to the next without a video. The first that can be tapped is.
 constexpr const char* PLAIN_WAYS_ON[] = {
-    "WinMenu/RewardButton",    "WinMenu/ClaimNoThanksButton", "WinMenu/NextButton",
-    "WinMenu/ChestRoomButton", "BonusWinMenu/NoThanksButton",
+    "WinMenu/RewardButton",     "WinMenu/ClaimNoThanksButton", "WinMenu/NextButton",
+    "WinMenu/ChestRoomButton",  "BonusWinMenu/NoThanksButton", "ChestRoomMenu/NoThanksButton",
+    "ChestRoomMenu/NextButton",
 };
 constexpr int MAX_TAPS_AFTER_WIN = 50;
 // The list comes back after a challenge.
@@ -99,6 +101,16 @@ const char* PlainWayOn() {
     return found == std::end(PLAIN_WAYS_ON) ? nullptr : *found;
 }
 
+// In the chest room, which has no way out before that. A chest that is open already ignores its tap.
+void SpendKeys(Driver& driver) {
+    if (!ChestRoomMenu::instance || !ChestRoomMenu::instance->IsShowing()) return;
+    for (int chest = 1; chest <= ChestRoomConfig::CHEST_COUNT && ChestRoomManager::instance->keyCount > 0; ++chest) {
+        const std::string path = fmt::format("ChestRoomMenu/Chest{}/Button", chest);
+        driver.Until([&path] { return IsTappable(path.c_str()); }, "the chests show");
+        driver.TapObject(path);
+    }
+}
+
 }  // namespace
 
 void EnterLevel(Driver& driver) {
@@ -113,6 +125,7 @@ void GoToNextLevel(Driver& driver) {
         return SceneTransitionManager::instance->IsTransitioning() || !IsInState(GameManager::State::WON);
     };
     for (int taps = 0;; ++taps) {
+        SpendKeys(driver);
         driver.Until([&] { return isLeaving() || PlainWayOn() != nullptr; }, "a way on from the won level shows");
         if (isLeaving()) break;
         if (taps == MAX_TAPS_AFTER_WIN) throw DriverError(fmt::format("{} does not lead on", PlainWayOn()));

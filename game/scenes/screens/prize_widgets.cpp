@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/ui/sprite_atlas.h"
+#include "framework/common_ui/key_slots.h"
 #include "game/scenes/kit/kit.h"
 
 namespace Daub {
@@ -50,8 +51,20 @@ Node CountdownClock(float width) {
         .Do(Fadeable());
 }
 
+Node KeyRow(float keySize) {
+    const Node slot =
+        Group("Key", Vec2(keySize), {Icon("Inactive", "key-empty", keySize), Icon("Active", "key", keySize)})
+            .Do(Fadeable())
+            .Do(NoPopIn());
+    return Row("Keys", 0, {slot, slot, slot}).With<KeySlots>();
+}
+
+Node ConfettiBurst(std::string name) {
+    return Node(std::move(name)).Set<ParticleSystem>(SetUpBurst);
+}
+
 Node SkinPrizeEffects() {
-    return Group("Effects", {Node("SkinEffect").Set<ParticleSystem>(SetUpBurst)});
+    return Group("Effects", {ConfettiBurst("SkinEffect")});
 }
 
 Node SkinScaleHelper(float size) {

@@ -1,4 +1,4 @@
-// What the screens of the wheel, the daily missions and the daily reward have in common.
+// What the screens that give prizes have in common.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -7,6 +7,10 @@ namespace Daub {
 
 // "Time": a dark pill with a canvas group, the hand "Clock/Hand" at its left end and the countdown in "Text".
 Node CountdownClock(float width);
+// "Keys": the KeySlots for a set of three.
+Node KeyRow(float keySize);
+// A particle system that waits to be told to emit.
+Node ConfettiBurst(std::string name);
 // "Effects", with the confetti "SkinEffect" of a skin that has been won.
 Node SkinPrizeEffects();
 // "Helpers", with the unseen "SkinScaleHelper", to whose size a skin's model is fitted.

@@ -1,11 +1,14 @@
 #include "game/scenes/skins/skin_catalogue.h"
 
+#include "engine/config/config.h"
 #include "engine/core/run_state.h"
+#include "engine/core/startup_error.h"
 #include "engine/mesh/meshes.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/text/world_text.h"
+#include "framework/skins/skins_config.h"
 #include "game/ball/ball_skin_rotation_controller.h"
 #include "game/scenes/maze/maze_materials.h"
 #include "game/scenes/skins/ball_models.h"
@@ -101,6 +104,13 @@ MakeTemplate FindWall(std::string_view id) {
 MakeTemplate FindSkinTemplate(std::string_view pack, std::string_view id) {
     if (pack == "ball") return FindBall(id);
     return pack == "maze" ? FindWall(id) : nullptr;
+}
+
+void RequireBallSkins() {
+    for (const SkinPackConfig& pack : Config<SkinsConfig>().skinPacks) {
+        if (pack.id == "ball" && std::ranges::count(pack.customSkins, "limited-moves") > 0) return;
+    }
+    throw StartupError(R"(skins.json: skinPacks: must hold the pack "ball" with the custom skin "limited-moves")");
 }
 
 }  // namespace Daub

@@ -9,5 +9,7 @@ namespace Daub {
 
 // Empty for a skin that does not exist.
 UnlockableSkin::MakeTemplate FindSkinTemplate(std::string_view pack, std::string_view id);
+// Stops the start when the configuration leaves a level without a ball. The walls can do without skins.
+void RequireBallSkins();
 
 }  // namespace Daub

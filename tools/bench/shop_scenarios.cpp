@@ -1,0 +1,60 @@
+// The skins shop and the chest room, each at rest and at its busiest.
+#include "framework/chest_room/chest_room_menu.h"
+#include "framework/core/debug/debug_console.h"
+#include "framework/skins/skins_menu_pages_manager.h"
+#include "game/ui/ui_manager.h"
+#include "tools/bench/bench.h"
+#include "tools/driver/driver.h"
+#include "tools/driver/game_moves.h"
+
+namespace Daub {
+namespace {
+
+const FrameBudget BUSY{.drawCalls = 100, .yardsticks = 2, .updateMs = 1};
+const FrameBudget AT_REST{.drawCalls = 100, .yardsticks = 2, .updateMs = 1, .allocations = 0};
+
+void Open(Driver& driver, const char* opener) {
+    EnterLevel(driver);
+    DebugConsole::Execute("setgems 1000");
+    DebugConsole::Execute("setkeys 3");
+    UiManager::instance->Invoke(opener);
+    // Until the ads have loaded, which is no work of these screens.
+    driver.Wait(10);
+}
+
+const Scenario SHOP("shop", [](Bench& bench) {
+    Driver driver({.seed = 1});
+    Open(driver, "ShowSkinsMenu");
+    bench.Measure(driver.GetEngine(), AT_REST);
+});
+
+// Two pages of locked skins in sight, and a lottery running.
+const Scenario SHOP_PAGING("shop-paging", [](Bench& bench) {
+    Driver driver({.seed = 1});
+    Open(driver, "ShowSkinsMenu");
+    int frame = 0;
+    bench.Measure(driver.GetEngine(), BUSY, [&frame] {
+        SkinsMenuPagesManager& pages = *SkinsMenuPagesManager::instance;
+        if (++frame % 15 != 0) return;
+        pages.OnBuyButtonPressed();
+        pages.SetPage(1 - pages.GetPageIndex());
+    });
+});
+
+const Scenario CHEST_ROOM("chest-room", [](Bench& bench) {
+    Driver driver({.seed = 1});
+    Open(driver, "ShowChestRoomMenu");
+    bench.Measure(driver.GetEngine(), AT_REST);
+});
+
+const Scenario CHEST_OPENING("chest-room-opening", [](Bench& bench) {
+    Driver driver({.seed = 1});
+    Open(driver, "ShowChestRoomMenu");
+    int frame = 0;
+    bench.Measure(driver.GetEngine(), BUSY, [&frame] {
+        if (++frame % 20 == 0 && frame <= 60) ChestRoomMenu::instance->OnChestClicked(frame / 10);
+    });
+});
+
+}  // namespace
+}  // namespace Daub
