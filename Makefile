@@ -33,6 +33,7 @@ format:
 check: packages
 	@clang-format-16 --dry-run --Werror $(SOURCES)
 	scripts/check-layers
+	scripts/lint
 
 packages:
 	@scripts/install-packages
