@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/process.h"
 #include "engine/core/startup_error.h"
 
 namespace Daub {
@@ -58,6 +61,7 @@ void AddDriverOptions(CLI::App& parser, CommandLine& commandLine) {
 }  // namespace
 
 int RunProgram(Program program, std::span<char*> arguments, const std::function<void(const CommandLine&)>& run) {
+    GuardStandardStreams();
     const bool isGame = program == Program::GAME;
     CLI::App parser(isGame ? "Swipe, and paint the maze." : "Plays Daub from a script, without a window.",
                     isGame ? "daub" : "daub-drive");
@@ -66,7 +70,8 @@ int RunProgram(Program program, std::span<char*> arguments, const std::function<
     if (!isGame) AddDriverOptions(parser, commandLine);
 
     const auto fail = [&parser](const std::exception& error, int status) {
-        fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+        // Not fmt::print, which throws when the stream is closed.
+        std::fputs(fmt::format("{}: {}\n", parser.get_name(), error.what()).c_str(), stderr);
         return status;
     };
     try {

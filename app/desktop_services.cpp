@@ -25,7 +25,7 @@ void ProvideDesktopServices(OutsideEffects effects) {
     ProvideService<AnalyticsClient>(std::make_shared<DesktopAnalytics>());
     ProvideService<AppTask>(std::make_shared<DesktopAppTask>());
     ProvideService<GamesService>(std::make_shared<FolderGamesService>());
-    ProvideService<HapticsClient>(std::make_shared<DesktopHaptics>());
+    ProvideService<HapticsClient>(std::make_shared<DesktopHaptics>(effects));
 }
 
 }  // namespace Daub

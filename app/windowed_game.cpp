@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/frame_pacer.h"
+#include "app/process.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/assets.h"
 #include "engine/core/display.h"
@@ -18,6 +19,8 @@ constexpr double PAUSED_SLEEP_SECONDS = 0.5;
 }  // namespace
 
 void RunInWindow(const LaunchOptions& options) {
+    CatchQuitSignals();
+    AudioDevice::SilenceLibraryMessages();
     Application application(options, OutsideEffects::CARRY_OUT);
     Engine& engine = application.GetEngine();
     Window window({.size = options.size, .title = "Daub"});
@@ -30,7 +33,7 @@ void RunInWindow(const LaunchOptions& options) {
         renderer.Present(window.PixelSize(), window.PictureArea());
         window.Swap();
     };
-    while (!window.IsCloseRequested() && !Engine::IsQuitRequested()) {
+    while (!window.IsCloseRequested() && !HasCaughtQuitSignal() && !Engine::IsQuitRequested()) {
         const bool wasPaused = Engine::IsPaused();
         window.PumpEvents(wasPaused ? PAUSED_SLEEP_SECONDS : 0);
         const double elapsed = pacer.Lap();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 namespace Daub {
 
@@ -28,6 +30,9 @@ constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_FREQUENCY,
                                           AudioClip::SAMPLE_RATE,
                                           0};
+
+void DropAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
 std::unique_ptr<AudioDevice> Adopt(ALCdevice* device, bool loopback) {
     if (!device) return nullptr;
@@ -70,6 +75,15 @@ void AudioDevice::Voice::SetPaused(bool paused) const {
     alGetSourcei(id, AL_SOURCE_STATE, &state);
     if (paused && state == AL_PLAYING) alSourcePause(id);
     if (!paused && state == AL_PAUSED) alSourcePlay(id);
+}
+
+void AudioDevice::SilenceLibraryMessages() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // OpenAL loads ALSA at run time where it exists, so it is looked for in the same way, and stays loaded.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&DropAlsaMessage))>(setHandler)(DropAlsaMessage);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {

@@ -28,6 +28,10 @@ public:
         unsigned id = 0;
     };
 
+    // Keeps the sound libraries from writing a dozen lines of their own about a missing device, unless ALSOFT_LOGLEVEL
+    // asks for them. It changes the environment, so call it before there are other threads.
+    static void SilenceLibraryMessages();
+
     // The system's default output, or nothing when there is none. Can take long, and may be called on any thread.
     static std::unique_ptr<AudioDevice> OpenSpeakers();
     // A device that plays only as far as `Render` asks, into memory.

@@ -21,8 +21,8 @@ constexpr int FINGER_ID_RANGE = 1 << 20;
 
 void StartVideo(bool offscreen) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
-    // Without a window, nobody would pump the quit event that the library makes of a signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // Signals are the program's business: without a window, nobody would pump the event that the library makes of one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -144,7 +144,10 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: QueueKey(event.key); break;
         case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
-        case SDL_MOUSEWHEEL: input.QueueScroll(event.wheel.preciseY); break;
+        case SDL_MOUSEWHEEL:
+            // The wheel also reaches a window without the focus, and would pile up while the game is paused.
+            if (!lostFocus) input.QueueScroll(event.wheel.preciseY);
+            break;
         case SDL_MOUSEMOTION:
             if (!lostFocus) input.QueueTouch(TouchPhase::MOVED, MouseToPicture(event.motion.x, event.motion.y));
             break;

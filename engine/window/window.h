@@ -36,7 +36,7 @@ public:
     // Minimises the window that exists, if one does.
     static void Minimize();
 
-    // By the close button, SIGINT or SIGTERM.
+    // By the close button.
     bool IsCloseRequested() const { return closeRequested; }
     bool HasLostFocus() const { return lostFocus; }
     bool IsMinimized() const { return minimized; }

@@ -14,7 +14,8 @@ namespace Daub {
 // A controller takes one strength at a time, so a waveform is fed to it segment by segment as the frames go by.
 class DesktopHaptics::Player {
 public:
-    Player() : available(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+    explicit Player(OutsideEffects effects)
+        : available(effects == OutsideEffects::CARRY_OUT && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
     ~Player() {
@@ -59,7 +60,7 @@ private:
     double nextTime = 0;
 };
 
-DesktopHaptics::DesktopHaptics() : player(std::make_shared<Player>()) {
+DesktopHaptics::DesktopHaptics(OutsideEffects effects) : player(std::make_shared<Player>(effects)) {
     RunState<FrameHooks>().deliver.emplace_back([weak = std::weak_ptr(player)] {
         if (const auto live = weak.lock()) live->Update();
     });

@@ -3,13 +3,15 @@
 
 #include <memory>
 
+#include "platform/desktop/outside_effects.h"
 #include "platform/haptics.h"
 
 namespace Daub {
 
 class DesktopHaptics final : public HapticsClient {
 public:
-    DesktopHaptics();
+    // Without outside effects it leaves the controllers alone.
+    explicit DesktopHaptics(OutsideEffects effects);
 
     bool HasAmplitudeControl() override { return true; }
     void Vibrate(int duration, int amplitude) override;

@@ -30,3 +30,19 @@ refuses 1 "missing asset" "$scratch/bare/daub"
 refuses 1 "line 3 (tap Nothing): there is no object Nothing" "$drive" <<<$'# a comment\nwait 0.1\ntap Nothing'
 refuses 1 "line 1 (wait soon)" "$drive" <<<'wait soon'
 refuses 1 "timed out" "$drive" <<<'until errors 7 0.5'
+
+# Every file of settings is checked at the start, whenever its feature first needs it.
+for file in "$build"/assets/config/*.json; do
+    refuses 2 "bogus is not a known key" "$drive" --set "$(basename "$file" .json).bogus=1" </dev/null
+done
+
+# A stream that is closed, or that nobody reads, fails the run in the usual way.
+refuses 1 "cannot write the results" bash -c '"$0" >&-' "$drive" <<<'state'
+refuses 1 "cannot write the results" bash -c 'yes state 2>&- | "$0" | true; exit "${PIPESTATUS[1]}"' "$drive"
+refuses 1 "" bash -c '"$0" 2>&-' "$drive" <<<'nonsense'
+
+"$drive" --data-dir "$scratch/endless" <<<$'state\nwait 1e9' >"$scratch/begun" 2>/dev/null &
+endless=$!
+eventually test -s "$scratch/begun"
+kill -TERM $endless
+eventually eval '! kill -0 $endless 2>/dev/null'

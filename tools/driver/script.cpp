@@ -1,6 +1,7 @@
 #include "tools/driver/script.h"
 
 #include <charconv>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -78,7 +79,10 @@ void Ad(const Call& call) {
 }
 
 void Shot(const Call& call) {
-    if (!Textures::SavePng(call.driver.Picture(), call.rest)) throw DriverError("cannot write " + call.rest);
+    const std::string png = Textures::EncodePng(call.driver.Picture());
+    // In place, since renaming a finished file over the name would replace a device or a link.
+    std::ofstream file(call.rest, std::ios::binary);
+    if (!(file << png << std::flush)) throw DriverError("cannot write " + call.rest);
 }
 
 const std::map<std::string, Command>& Commands() {
@@ -97,8 +101,8 @@ const std::map<std::string, Command>& Commands() {
         {"ad", {1, 1, Ad}},
         {"background", {1, 1, [](const Call& call) { call.driver.Background(call.Seconds(0)); }}},
         {"state", {0, 0, [](const Call& call) { call.out << StateAsJson(call.driver) << '\n'; }}},
-        {"text", {1, 1, [](const Call& call) { call.out << ObjectView::TextOf(call.rest) << '\n'; }}},
-        {"tree", {0, 1, [](const Call& call) { call.out << ObjectView::Tree(call.rest); }}},
+        {"text", {1, ANY_NUMBER, [](const Call& call) { call.out << ObjectView::TextOf(call.rest) << '\n'; }}},
+        {"tree", {0, ANY_NUMBER, [](const Call& call) { call.out << ObjectView::Tree(call.rest); }}},
         {"shot", {1, ANY_NUMBER, Shot}},
         {"profile",
          {1, 1, [](const Call& call) { call.out << call.driver.Profile(call.Seconds(0)).ToJson() << '\n'; }}},
@@ -122,7 +126,7 @@ void RunLine(Driver& driver, const std::string& line, std::ostream& results) {
         throw DriverError("wrong number of arguments");
     }
     command->second.run(call);
-    results.flush();
+    if (!results.flush()) throw DriverError("cannot write the results");
 }
 
 }  // namespace
