@@ -37,7 +37,7 @@ void RoutineScheduler::BeginWait(RunningRoutine& routine, std::coroutine_handle<
 }
 
 void RoutineScheduler::Update() {
-    // By index: a resumed routine may start others.
+    // NOLINTNEXTLINE(modernize-loop-convert): a resumed routine may start others.
     for (size_t i = 0, count = routines.size(); i < count; ++i) {
         RunningRoutine& routine = *routines[i];
         try {
@@ -51,6 +51,7 @@ void RoutineScheduler::Update() {
 
 void RoutineScheduler::EndFrame() {
     ++frameEnds;
+    // NOLINTNEXTLINE(modernize-loop-convert): a resumed routine may start others.
     for (size_t i = 0, count = routines.size(); i < count; ++i) {
         RunningRoutine& routine = *routines[i];
         if (!routine.ended && routine.wait->kind == Wait::Kind::END_OF_FRAME && routine.waitingSince < frameEnds) {
@@ -60,7 +61,8 @@ void RoutineScheduler::EndFrame() {
 }
 
 void RoutineScheduler::Sweep() {
-    // The frames go first, while the list is whole: their locals' destructors may start or stop routines.
+    // The frames go first, while the list is whole.
+    // NOLINTNEXTLINE(modernize-loop-convert): their locals' destructors may start or stop routines.
     for (size_t i = 0, count = routines.size(); i < count; ++i) {
         if (routines[i]->ended) routines[i]->root = Routine();
     }

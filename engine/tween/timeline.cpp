@@ -20,7 +20,10 @@ void Call(const Tween::Callback& callback) {
 
 void Timeline::PlayTo(double time, Callbacks callbacks) {
     elapsed = time;
-    if (elapsed + TIME_TOLERANCE < delay || !Seek(std::max(elapsed - delay, 0.0), callbacks) || ended) return;
+    const bool completes =
+        elapsed + TIME_TOLERANCE >= delay && Seek(std::max(elapsed - delay, 0.0), callbacks) && MayGoOn();
+    moved = true;
+    if (!completes) return;
     ended = true;
     Call(onComplete);
     Call(onKill);
@@ -43,6 +46,7 @@ void Timeline::Rewind() {
 
 bool Timeline::Seek(double position, Callbacks callbacks) {
     if (HasLostTarget()) return true;
+    moved = false;
     if (!std::exchange(begun, true) && motion) motion->Begin();
 
     const bool atEnd = !IsEndless() && position + TIME_TOLERANCE >= Length();
@@ -60,12 +64,17 @@ bool Timeline::Seek(double position, Callbacks callbacks) {
     } else {
         if (loop != currentLoop && loopType != LoopType::YOYO) {
             SeekEntries(duration, callbacks);
-            if (!ended) Rewind();
+            if (!MayGoOn()) return false;
+            Rewind();
         }
         currentLoop = loop;
         SeekEntries(t * duration, callbacks);
     }
-    if (!ended) Call(onUpdate);
+    // An update callback that completes its own tween must not be called again from within itself.
+    if (MayGoOn() && !std::exchange(inUpdateCallback, true)) {
+        Call(onUpdate);
+        inUpdateCallback = false;
+    }
     return atEnd;
 }
 
@@ -75,8 +84,8 @@ void Timeline::SeekEntries(float time, Callbacks callbacks) {
         if (std::exchange(entry->reached, false) && entry->tween) entry->tween->Rewind();
         entry->passed = false;
     }
-    // By index: a callback may add to the sequence, or kill it.
-    for (size_t i = 0; i < entries.size() && !ended && entries[i].start <= time + TIME_TOLERANCE; ++i) {
+    // By index: a callback may add to the sequence.
+    for (size_t i = 0; i < entries.size() && MayGoOn() && entries[i].start <= time + TIME_TOLERANCE; ++i) {
         Entry& entry = entries[i];
         const float position = std::max(time - entry.start, 0.0F);
         if (entry.passed && (!entry.tween || position + TIME_TOLERANCE >= entry.tween->Length())) continue;
@@ -88,6 +97,7 @@ void Timeline::SeekEntries(float time, Callbacks callbacks) {
             continue;
         }
         const bool finished = tween->Seek(position, callbacks);
+        if (!MayGoOn()) return;
         entries[i].passed = finished;
         if (finished && callbacks == Callbacks::RUN && !tween->HasLostTarget()) Call(tween->onComplete);
     }

@@ -55,6 +55,9 @@ struct Timeline {
     bool paused = false;
     bool nested = false;
     bool ended = false;
+    // Set by every move to another time, so that the step whose callback made the move goes no further.
+    bool moved = false;
+    bool inUpdateCallback = false;
 
     bool IsEndless() const { return loops < 0; }
     bool HasLostTarget() const { return target && !*target; }
@@ -67,6 +70,8 @@ struct Timeline {
     void Kill();
 
 private:
+    // Whether the step in progress still counts, after a callback has had its say.
+    bool MayGoOn() const { return !ended && !moved && !HasLostTarget(); }
     // `position` counts from the end of the delay. Answers whether the end has been reached.
     bool Seek(double position, Callbacks callbacks);
     void SeekEntries(float time, Callbacks callbacks);

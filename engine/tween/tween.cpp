@@ -102,6 +102,7 @@ void Tween::Restart() const {
     IfActive(timeline, [](Timeline& state) {
         state.Rewind();
         state.elapsed = 0;
+        state.moved = true;
         state.paused = false;
     });
 }

@@ -11,7 +11,7 @@ std::shared_ptr<Timeline> TweenRunner::Create() {
 }
 
 void TweenRunner::Kill(const Tracked& target) {
-    // By index, here and below: callbacks make new tweens, which are left alone until the next time.
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks make new tweens, which are left alone.
     for (size_t i = 0, count = timelines.size(); i < count; ++i) {
         Timeline& timeline = *timelines[i];
         if (!timeline.nested && timeline.target && timeline.target->Get() == &target) timeline.Kill();
@@ -21,6 +21,7 @@ void TweenRunner::Kill(const Tracked& target) {
 void TweenRunner::Update() {
     const float scaledStep = Time::Delta();
     const float unscaledStep = Time::UnscaledDelta();
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks make new tweens, which begin in the next frame.
     for (size_t i = 0, count = timelines.size(); i < count; ++i) {
         Timeline& timeline = *timelines[i];
         if (timeline.HasLostTarget()) timeline.ended = true;

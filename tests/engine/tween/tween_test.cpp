@@ -86,6 +86,24 @@ TEST_F(TweenTest, ASequenceCanBeKilledByItsOwnCallback) {
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(TweenTest, ItsOwnCallbacksCanRestartItCompleteItOrDestroyItsTarget) {
+    const Sequence again = Tweens::NewSequence().Append(MoveX(10, 1));
+    again.AppendCallback([again] { again.Restart(); }).AppendCallback(Note("after the restart"));
+    RunFor(2.5);
+    EXPECT_NEAR(X(), 5, CLOSE);
+    again.Kill();
+
+    const Tween hasty = MoveX(20, 1).OnComplete(Note("complete"));
+    hasty.OnUpdate([hasty] { hasty.Complete(); });
+    Step(2);
+    EXPECT_EQ(X(), 20);
+
+    const Sequence doomed = Tweens::NewSequence().AppendCallback([this] { object.DestroyNow(); });
+    doomed.AppendCallback(Note("after the end")).SetTarget(object).OnComplete(Note("after the end"));
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("complete"));
+}
+
 TEST_F(TweenTest, TurnsPastAFullCircleAndShakesBackToItsPlace) {
     Tweens::RotateBy(object, {0, 480, 0}, 1).SetEase(Ease::LINEAR);
     Tweens::Shake(object, 1, {.strength = 2, .fadeOut = false});
