@@ -11,11 +11,12 @@ InputDevices& InputDevices::Current() {
 const InputDevices& InputDevices::ForGame() {
     static const InputDevices UNTOUCHED;
     const InputDevices& devices = Current();
-    return devices.wasGrabbedAtFrameStart || !devices.grab.expired() ? UNTOUCHED : devices;
+    return devices.wasGrabbedThisFrame ? UNTOUCHED : devices;
 }
 
 InputGrab::InputGrab() : share(InputDevices::Current().grab.lock()) {
     if (!share) InputDevices::Current().grab = share = std::make_shared<char>();
+    InputDevices::Current().wasGrabbedThisFrame = true;
 }
 
 void InputDevices::QueueTouch(TouchPhase phase, Vec2 position, int fingerId) {
@@ -43,7 +44,7 @@ void InputDevices::ReleaseAll() {
 }
 
 void InputDevices::BeginFrame() {
-    wasGrabbedAtFrameStart = !grab.expired();
+    wasGrabbedThisFrame = !grab.expired();
     std::erase_if(touches, [](const Touch& touch) { return !touch.IsDown(); });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::STATIONARY;

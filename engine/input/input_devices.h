@@ -81,7 +81,7 @@ private:
     std::bitset<KEYBOARD_KEY_COUNT> changed;
     std::string typed;
     std::weak_ptr<void> grab;
-    bool wasGrabbedAtFrameStart = false;
+    bool wasGrabbedThisFrame = false;
 };
 
 // Keeps all touches and keys from the game for as long as it lives, and for the rest of the frame in which it ends.

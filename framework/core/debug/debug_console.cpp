@@ -37,6 +37,11 @@ void DebugConsole::Start() {
 
 void DebugConsole::Update() {
     if (Input::GetKeyDown(KeyboardKey::BACK_QUOTE)) SetVisible(!IsVisible());
+    if (IsVisible() && Input::GetKeyDown(KeyboardKey::ESCAPE)) {
+        // The game's screens update later in the frame, and must not take the same press for the back key.
+        const InputGrab forTheRestOfTheFrame;
+        SetVisible(false);
+    }
 }
 
 void DebugConsole::Init() {

@@ -44,7 +44,7 @@ public:
 
     static const ConsoleLog& GetLog() { return instance->log; }
 
-    // The backquote key opens and closes the window.
+    // The backquote key opens and closes the window, and Escape closes it.
     static bool IsVisible();
     static void SetVisible(bool visible);
 

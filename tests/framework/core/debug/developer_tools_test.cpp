@@ -37,6 +37,13 @@ TEST_F(DeveloperToolsTest, TheConsoleRunsTypedLinesRecallsThemAndKeepsShortcutsQ
     EXPECT_EQ(Time::Scale(), 0.5F);
 }
 
+TEST_F(DeveloperToolsTest, EscapeClosesTheConsoleAndLeavesTheScreenBehindItAlone) {
+    Play("enter\nwait 1\ntap SettingsButton\nwait 1\nkey BackQuote\nkey Escape\nwait 1");
+    EXPECT_FALSE(IsShown("Console"));
+    EXPECT_TRUE(IsShown("SettingsMenu"));
+    Play("key Escape\nuntil hidden SettingsMenu 1");
+}
+
 TEST_F(DeveloperToolsTest, DebugLinesExpireInRealTimeAndAreReused) {
     auto& lines = *PInternal::DebugLineManager::instance;
     SceneObject& parent = SceneObject::Create("Lines");
