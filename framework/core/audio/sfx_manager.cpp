@@ -1,5 +1,6 @@
 #include "framework/core/audio/sfx_manager.h"
 
+#include "engine/audio/audio_stage.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/events/event_manager.h"
@@ -15,9 +16,13 @@ constexpr float VOLUME_MULTIPLIER = 0.5F;
 constexpr float MUTED_DECIBELS = -80;
 constexpr const char* WARM_UP_SOUND = "click";
 
+bool IsSilent(const Ref<AudioSource>& source) {
+    return !source->IsPlaying();
+}
+
 void LoadAudioClips(const SfxConfig& config) {
     for (const SoundEffect& effect : config.soundEffects) {
-        for (const SoundEffect::Clip& clip : effect.clips) clip.audioClip();
+        for (const SoundEffect::Clip& clip : effect.clips) AudioStage::Current().Preload(clip.audioClip());
     }
 }
 
@@ -115,10 +120,9 @@ Ref<AudioSource> SfxManager::GetNextSource() {
 }
 
 Routine SfxManager::UpdateBusySources() {
-    const auto isSilent = [](const Ref<AudioSource>& source) { return !source->IsPlaying(); };
     while (true) {
-        std::copy_if(busySources.begin(), busySources.end(), std::back_inserter(availableSources), isSilent);
-        std::erase_if(busySources, isSilent);
+        std::copy_if(busySources.begin(), busySources.end(), std::back_inserter(availableSources), IsSilent);
+        std::erase_if(busySources, IsSilent);
         co_await WaitSeconds(BUSY_SOURCES_UPDATE_INTERVAL);
     }
 }
