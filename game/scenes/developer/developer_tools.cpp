@@ -18,28 +18,36 @@ namespace {
 
 constexpr int PANEL_ORDER = 150;
 constexpr int CURSOR_ORDER = 250;
+constexpr float BELOW_COUNTERS = 176;
+
+// Both have to stand out on pale walls as well as on the dark floor.
+Node DebugLine() {
+    return Node("Line").Set<LineRenderer>([](LineRenderer& line) { line.startColor = line.endColor = Theme::ALERT; });
+}
+
+Node DebugText() {
+    return Node("Text").With<DebugBillboard>().Set<WorldText>([](WorldText& text) {
+        text.fontSize = 0.5F;
+        text.outlineWidth = 0.1F;
+        text.outlineColor = Theme::INK;
+    });
+}
 
 Node DebugDrawing() {
     return Node("DebugDrawing")
-        .Set<PInternal::DebugLineManager>(
-            [](auto& lines) { lines.lineTemplate = Node("Line").With<LineRenderer>().MakeTemplate(); })
-        .Set<PInternal::DebugTextManager>([](auto& texts) {
-            texts.textTemplate = Node("Text").With<WorldText>().With<DebugBillboard>().MakeTemplate();
-        });
+        .Set<PInternal::DebugLineManager>([](auto& lines) { lines.lineTemplate = DebugLine().MakeTemplate(); })
+        .Set<PInternal::DebugTextManager>([](auto& texts) { texts.textTemplate = DebugText().MakeTemplate(); });
 }
 
-// Hangs from the top of the screen, below the game's counters.
-Node DebugColumn(std::string name, std::vector<Node> rows) {
-    return Column(std::move(name), 8, std::move(rows))
-        .Pivot(Anchor::TOP)
-        .At(Anchor::TOP, {0, -176})
-        .Do(InSafeArea())
-        .Inactive();
+// Grows away from an edge of the screen.
+Node DebugColumn(std::string name, Vec2 edge, float offset, std::vector<Node> rows) {
+    return Column(std::move(name), 8, std::move(rows)).Pivot(edge).At(edge, {0, offset}).Do(InSafeArea()).Inactive();
 }
 
 Node LiveLogs() {
     Node line = Label("Line", TextStyle::SMALL_LIGHT).Size({528, 28}).Do(AlignLeft()).Do(NoTags());
-    return Node("LiveLogs", {OverlayCanvas("DynamicLogCanvas", PANEL_ORDER, {DebugColumn("Logs", {line})})})
+    Node logs = DebugColumn("Logs", Anchor::TOP, -BELOW_COUNTERS, {line});
+    return Node("LiveLogs", {OverlayCanvas("DynamicLogCanvas", PANEL_ORDER, {logs})})
         .With<PInternal::DynamicLogManager>();
 }
 
@@ -47,7 +55,7 @@ Node Tunables() {
     // clang-format off
     return Node("Tunables", {
         OverlayCanvas("TunableCanvas", PANEL_ORDER, {
-            DebugColumn("Container", {
+            DebugColumn("Container", Anchor::BOTTOM, Theme::AD_BAR_HEIGHT + Theme::SCREEN_MARGIN, {
                 Card("Row", {528, 112}, {
                     Label("Name").Size({320, 32}).Inside(Anchor::TOP_LEFT, {24, 12}).Do(AlignLeft()),
                     Label("Value").Size({144, 32}).Inside(Anchor::TOP_RIGHT, {24, 12}).Do(AlignRight()),

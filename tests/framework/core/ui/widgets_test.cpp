@@ -2,6 +2,8 @@
 #include "framework/core/ui/fps_meter.h"
 #include "framework/core/ui/image_ppu_modifier.h"
 #include "framework/core/ui/rounded_image.h"
+#include "framework/core/ui/safe_area_indicator.h"
+#include "framework/core/ui/tiled_texture_raw_image.h"
 #include "framework/core/ui/toggle_button.h"
 #include "framework/core/ui/ui_decorations.h"
 #include "game/scenes/kit/kit.h"
@@ -81,6 +83,27 @@ TEST_F(WidgetsTest, DecorationsSweepTurnAndReturn) {
     EXPECT_LT(DeltaAngle(10, box.Child("Rays").LocalEulerAngles().z), -30);
     box.SetActive(false);
     EXPECT_NEAR(box.Child("Rays").LocalEulerAngles().z, 10, 0.01);
+}
+
+TEST_F(WidgetsTest, TheHeartBeatsTwiceEverySecond) {
+    const SceneObject& badge = Show(Node("Badge").Size({40, 40}).With<HeartbeatAnimation>());
+    std::vector<int> peaks;
+    for (int frame = 3; frame <= 120; ++frame) {
+        Step();
+        if (badge.LocalScale().x > 1.099F) peaks.push_back(frame);
+    }
+    EXPECT_THAT(peaks, testing::ElementsAre(24, 36, 84, 96));
+}
+
+TEST_F(WidgetsTest, TheSafeAreaFrameAndTilesFollowTheirSurroundings) {
+    Display::Current().size = {1152, 2560};
+    Display::Current().safeInsets = {.top = 90, .bottom = 30};
+    const UiRect& frame = Show(Node("Frame").Pivot(Vec2(0)).At(Vec2(0), Vec2(0)).With<SafeAreaIndicator>()).GetRect();
+    EXPECT_EQ(frame.AnchoredPosition(), Vec2(0, 15));
+    EXPECT_EQ(frame.Size(), Vec2(576, 1220));
+
+    const SceneObject& tiles = Show(Node("Tiles").Size({600, 100}).With<RawImage>().With<TiledTextureRawImage>());
+    EXPECT_EQ(tiles.Get<RawImage>().uvRect.size, Vec2(3, 1));
 }
 
 TEST_F(WidgetsTest, TheFrameMeterGoesOnAfterItWasHidden) {
