@@ -10,6 +10,7 @@
 #include "framework/common_ui/common_ui.h"
 #include "framework/core/ui/safe_area_ui_element.h"
 #include "framework/core/ui/ui_manager_base.h"
+#include "framework/daily/daily.h"
 #include "framework/progression/challenges_notification_controller.h"
 #include "framework/progression/level_manager.h"
 #include "framework/services/ads/ad_manager.h"
@@ -43,9 +44,10 @@ Feature FeatureOf(StartMenu::BottomButton type) {
 
         case ROULETTE: return {"ShowRouletteMenu"};
 
-        case REWARD: return {"ShowDailyRewardMenu"};
+        case REWARD: return {"ShowDailyRewardMenu", [] { return Daily::instance->dailyReward->IsReady(); }};
 
-        case MISSIONS: return {"ShowDailyMissionsMenu"};
+        case MISSIONS:
+            return {"ShowDailyMissionsMenu", [] { return Daily::instance->dailyMissions->GetNotificationCount() > 0; }};
 
         case RATE:
         case IDLE: break;

@@ -4,6 +4,8 @@
 #include "game/scenes/scenes.h"
 #include "game/scenes/screens/challenges_layout.h"
 #include "game/scenes/screens/chest_room_layout.h"
+#include "game/scenes/screens/daily_missions_layout.h"
+#include "game/scenes/screens/daily_reward_layout.h"
 #include "game/scenes/screens/fail_menu_layout.h"
 #include "game/scenes/screens/in_game_menu_layout.h"
 #include "game/scenes/screens/indicators_layout.h"
@@ -42,6 +44,8 @@ std::vector<Node> Screens() {
         ChallengesMenuLayout(),
         SettingsMenuLayout(),
         SkinsMenuLayout(),
+        DailyMissionsLayout(),
+        DailyRewardLayout(),
 
         // The counters stay in sight above the screens that pay or charge.
         InventoryLayout(),

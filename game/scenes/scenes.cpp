@@ -7,6 +7,7 @@
 #include "framework/core/startup/app_config.h"
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/cross_promotion/maelin_config.h"
+#include "framework/daily/daily_config.h"
 #include "framework/services/ab_test/ab_test.h"
 #include "framework/services/connectivity/no_internet_overlay.h"
 #include "framework/services/social/link_config.h"
@@ -27,6 +28,8 @@ void ValidateConfiguration() {
     Config<MaelinConfig>();
     Config<CommonUiConfig>();
     Config<LeaderboardsFlagsConfig>();
+    Config<DailyMissionsConfig>();
+    Config<DailyRewardConfig>();
     Config<LinkConfig>();
     Config<PaintConfig>();
     PaletteConfig::Load();

@@ -10,6 +10,7 @@
 #include "framework/core/startup/core_managers.h"
 #include "framework/core/startup/startup_manager.h"
 #include "framework/cross_promotion/maelin_ad_manager.h"
+#include "framework/daily/daily.h"
 #include "framework/progression/challenges_manager.h"
 #include "framework/progression/gem_manager.h"
 #include "framework/progression/level_manager.h"
@@ -27,6 +28,7 @@
 #include "framework/services/social/screenshot_manager.h"
 #include "framework/services/social/social_manager.h"
 #include "framework/skins/skins_manager.h"
+#include "game/missions/daily_missions.h"
 #include "game/scenes/developer/developer_tools.h"
 #include "game/scenes/maze/maze_pieces.h"
 #include "game/scenes/scenes.h"
@@ -97,6 +99,7 @@ std::vector<Node> StartupScene() {
             Manager<ChestRoomManager>(ChestRoomSfxConfig()),
             Manager<Roulette>(),
             Manager<RoadMapManager>(WorldContent()),
+            Manager<Daily>().Children({Manager<DailyMissions>(), Manager<DailyMissionsManager>(), Manager<DailyReward>()}),
         }),
 
         Persistent("Services", {

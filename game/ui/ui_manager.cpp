@@ -21,6 +21,8 @@
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/core/ui/flash.h"
 #include "framework/core/ui/wait_overlay.h"
+#include "framework/cross_promotion/maelin_ad_manager.h"
+#include "framework/daily/daily_missions_menu.h"
 #include "framework/progression/challenge_start_menu.h"
 #include "framework/progression/challenges_manager.h"
 #include "framework/progression/challenges_menu.h"
@@ -60,6 +62,8 @@ void UiManager::Awake() {
     Expose("ShowSkinsMenu", &UiManager::ShowSkinsMenu);
     Expose("HideSkinsMenu", &UiManager::HideSkinsMenu);
     Expose("ShowChestRoomMenu", &UiManager::ShowChestRoomMenu);
+    Expose("ShowDailyMissionsMenu", &UiManager::ShowDailyMissionsMenu);
+    Expose("HideDailyMissionsMenu", &UiManager::HideDailyMissionsMenu);
     Expose("OnRoadMapHide", &UiManager::OnRoadMapHide);
     Expose("ShowChallengesMenu", &UiManager::ShowChallengesMenu);
     Expose("HideChallengesMenu", &UiManager::HideChallengesMenu);
@@ -284,6 +288,20 @@ void UiManager::ShowChestRoomMenu() {
     gemGroup->Show();
     keyGroup->Hide();
     Close<WinMenu>(AT_ONCE);
+}
+
+void UiManager::ShowDailyMissionsMenu() {
+    LeaveHome();
+    keyGroup->Hide();
+    MaelinAdManager::HideAd();
+    Open<DailyMissionsMenu>(FADE_ANIM);
+}
+
+void UiManager::HideDailyMissionsMenu() {
+    ReturnHome();
+    keyGroup->ShowIfHidden();
+    MaelinAdManager::ShowAd();
+    Close<DailyMissionsMenu>(FADE_ANIM);
 }
 
 void UiManager::ShowMessage(const std::string& message) {

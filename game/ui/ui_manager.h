@@ -39,6 +39,9 @@ public:
     // The next level start reopens the list, on the box of that challenge unless it is finished. Numbers start at 1.
     void ShowChallengeAfterSceneLoad(int challengeNumber);
 
+    void ShowDailyMissionsMenu();
+    void HideDailyMissionsMenu();
+
     void ShowMessage(const std::string& message);
     // While a rewarded ad is still loading.
     void OnAdRequested();

@@ -3,6 +3,9 @@
 #include "engine/core/display.h"
 #include "framework/chest_room/chest_room_menu.h"
 #include "framework/core/startup/scene_transition_manager.h"
+#include "framework/core/ui/ui_manager_base.h"
+#include "framework/daily/daily.h"
+#include "framework/daily/daily_reward_menu.h"
 #include "framework/road_map/road_map.h"
 #include "framework/services/ads/ad_manager.h"
 #include "game/ball/player_controller.h"
@@ -134,6 +137,13 @@ void GoToNextLevel(Driver& driver) {
     Arrive(driver);
     if (IsTappable(LEAVE_CHALLENGES)) driver.TapObject(LEAVE_CHALLENGES);
     EnterLevel(driver);
+}
+
+void OpenDailyReward() {
+    if (!UiManagerBase::main) throw DriverError("the game is still loading");
+    Daily::instance->dailyReward->Init();
+    for (const char* screen : {"StartMenu", "Inventory/Keys"}) UiManagerBase::main->Hide(screen);
+    UiManagerBase::main->Show<DailyRewardMenu>(true);
 }
 
 void FinishAd(Driver& driver) {

@@ -12,6 +12,9 @@ void EnterLevel(Driver& driver);
 // From a won level: takes the plain reward, declines every video and offer, and enters the next level.
 void GoToNextLevel(Driver& driver);
 
+// Starts the daily reward and shows its calendar, neither of which the game ever does.
+void OpenDailyReward();
+
 // Both wait for a full-screen ad and close it: after its end, or at once.
 void FinishAd(Driver& driver);
 void AbortAd(Driver& driver);

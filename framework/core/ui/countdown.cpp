@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"

@@ -1,0 +1,10 @@
+// The look of the daily reward's calendar.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace Daub {
+
+Node DailyRewardLayout();
+
+}  // namespace Daub

@@ -1,0 +1,23 @@
+// The daily missions screen over the home screen's maze, with its clock running and its skin swinging.
+#include "framework/core/debug/debug_console.h"
+#include "tools/bench/bench.h"
+#include "tools/driver/driver.h"
+#include "tools/driver/game_moves.h"
+
+namespace Daub {
+namespace {
+
+const Scenario MISSIONS("missions", [](Bench& bench) {
+    Driver driver({.seed = 1});
+    EnterLevel(driver);
+    DebugConsole::Execute("level 7");
+    EnterLevel(driver);
+    driver.Wait(1);
+    driver.TapObject("ButtonsBar/Missions");
+    // Until the ads have loaded, which is no work of the screen.
+    driver.Wait(10);
+    bench.Measure(driver.GetEngine(), {.drawCalls = 100, .yardsticks = 2, .updateMs = 1, .allocations = 0});
+});
+
+}  // namespace
+}  // namespace Daub
