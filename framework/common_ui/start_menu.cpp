@@ -13,6 +13,7 @@
 #include "framework/daily/daily.h"
 #include "framework/progression/challenges_notification_controller.h"
 #include "framework/progression/level_manager.h"
+#include "framework/roulette/roulette.h"
 #include "framework/services/ads/ad_manager.h"
 #include "framework/services/social/offer_manager.h"
 #include "framework/services/social/os.h"
@@ -42,7 +43,7 @@ Feature FeatureOf(StartMenu::BottomButton type) {
 
         case SKINS: return {"ShowSkinsMenu", [] { return SkinsNotificationController::GetCount() > 0; }};
 
-        case ROULETTE: return {"ShowRouletteMenu"};
+        case ROULETTE: return {"ShowRouletteMenu", [] { return Roulette::instance->IsReady(); }};
 
         case REWARD: return {"ShowDailyRewardMenu", [] { return Daily::instance->dailyReward->IsReady(); }};
 

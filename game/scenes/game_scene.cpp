@@ -11,6 +11,7 @@
 #include "game/scenes/screens/indicators_layout.h"
 #include "game/scenes/screens/inventory_layout.h"
 #include "game/scenes/screens/rate_offer_layout.h"
+#include "game/scenes/screens/roulette_layout.h"
 #include "game/scenes/screens/settings_menu_layout.h"
 #include "game/scenes/screens/skins_menu_layout.h"
 #include "game/scenes/screens/start_menu_layout.h"
@@ -42,6 +43,7 @@ std::vector<Node> Screens() {
 
         // What the home screen opens.
         ChallengesMenuLayout(),
+        RouletteMenuLayout(),
         SettingsMenuLayout(),
         SkinsMenuLayout(),
         DailyMissionsLayout(),

@@ -28,6 +28,7 @@
 #include "framework/progression/challenges_menu.h"
 #include "framework/progression/level_manager.h"
 #include "framework/road_map/road_map.h"
+#include "framework/roulette/roulette_menu.h"
 #include "framework/services/ads/ad_manager.h"
 #include "framework/skins/skins_menu.h"
 #include "game/game_manager.h"
@@ -64,6 +65,8 @@ void UiManager::Awake() {
     Expose("ShowChestRoomMenu", &UiManager::ShowChestRoomMenu);
     Expose("ShowDailyMissionsMenu", &UiManager::ShowDailyMissionsMenu);
     Expose("HideDailyMissionsMenu", &UiManager::HideDailyMissionsMenu);
+    Expose("ShowRouletteMenu", &UiManager::ShowRouletteMenu);
+    Expose("HideRouletteMenu", &UiManager::HideRouletteMenu);
     Expose("OnRoadMapHide", &UiManager::OnRoadMapHide);
     Expose("ShowChallengesMenu", &UiManager::ShowChallengesMenu);
     Expose("HideChallengesMenu", &UiManager::HideChallengesMenu);
@@ -235,6 +238,18 @@ void UiManager::ShowSettingsMenu() {
 void UiManager::HideSettingsMenu() {
     ReturnHome();
     Close<SettingsMenu>(ANIM);
+}
+
+void UiManager::ShowRouletteMenu() {
+    LeaveHome(ANIM, FADE);
+    Open<RouletteMenu>(FADE_ANIM);
+    if (keyGroup->IsShowing()) keyGroup->Hide();
+}
+
+void UiManager::HideRouletteMenu() {
+    ReturnHome(FADE);
+    Close<RouletteMenu>(FADE_ANIM);
+    keyGroup->Show();
 }
 
 void UiManager::ShowChallengesMenu() {

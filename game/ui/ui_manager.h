@@ -34,6 +34,9 @@ public:
     void HideSkinsMenu();
     void ShowChestRoomMenu();
 
+    void ShowRouletteMenu();
+    void HideRouletteMenu();
+
     void ShowChallengesMenu();
     void HideChallengesMenu();
     // The next level start reopens the list, on the box of that challenge unless it is finished. Numbers start at 1.
