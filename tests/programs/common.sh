@@ -31,3 +31,10 @@ eventually() {
         sleep 0.1
     done
 }
+
+# Starts an X server without a screen, for the programs that follow.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 800x1000x24 3>"$scratch/display" 2>/dev/null &
+    eventually test -s "$scratch/display"
+    export DISPLAY=:$(<"$scratch/display")
+}

@@ -2,9 +2,7 @@
 # In a real window, a new player wins level 1 with the mouse, and the next start is at level 2.
 source "$(dirname "$0")/common.sh"
 
-Xvfb -displayfd 3 -screen 0 800x1000x24 3>"$scratch/display" 2>/dev/null &
-eventually test -s "$scratch/display"
-export DISPLAY=:$(<"$scratch/display")
+start_display
 
 data=$scratch/data
 "$build/daub" --data-dir "$data" --size 360x640 &

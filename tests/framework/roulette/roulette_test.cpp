@@ -1,0 +1,193 @@
+#include "framework/roulette/roulette.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/files/disk.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/text.h"
+#include "framework/core/save/local_saves.h"
+#include "framework/core/ui/ui_manager_base.h"
+#include "framework/skins/skin_prizes.h"
+#include "framework/skins/skins_manager.h"
+#include "tests/support/hud_test.h"
+#include "tests/support/save_bytes.h"
+
+namespace Daub {
+namespace {
+
+const Ticks NOON = *WallClock::Parse("2026-03-04T12:00:00");
+constexpr const char* WATCH_AND_SPIN = "tap RouletteMenu/ExtraSpinButton\nad finish\nwait 6.5";
+
+class RouletteTest : public HudTest {
+protected:
+    // One letter a sector: G gives 10 gems times its number from 1 and S a skin; in lower case it is never drawn.
+    void SetSectors(std::string_view kinds, int adSpins) {
+        std::string list;
+        for (int count = 10; const char kind : kinds) {
+            list += fmt::format(R"({}{{"type": "{}", "chance": {}, "count": {}}})", list.empty() ? "" : ",",
+                                std::toupper(kind) == 'S' ? "SKIN" : "GEM", std::isupper(kind) ? 1 : 0, count);
+            count += 10;
+        }
+        options.settings = {"roulette.prizes=[" + list + "]", fmt::format("roulette.maxAdSpins={}", adSpins)};
+    }
+    void Open() {
+        Play("enter");
+        UiManagerBase::main->Invoke("ShowRouletteMenu");
+        Play("wait 1");
+    }
+    void Reopen() {
+        Play("tap RouletteMenu/BackButton\nwait 1");
+        Open();
+    }
+    void RestartWith(const Bytes& file) {
+        Play("enter");
+        const std::string path = LocalSaves::Path(Roulette::SAVE_FILE_NAME);
+        Quit();
+        Disk().WriteAtomically(path, file);
+        Play("enter");
+    }
+
+    static SceneObject& Wheel() { return ObjectView::Require("RouletteMenu/Parts"); }
+    static float Angle() { return std::fmod(Wheel().LocalEulerAngles().z + 360, 360.0F); }
+    // The sector whose prize lies straight between the hub and the pointer on the screen, or -1.
+    static int SectorUnderPointer() {
+        const Vec2 hub = ObjectView::ScreenCenter(Wheel());
+        const auto towards = [hub](const SceneObject& to) {
+            return glm::normalize(ObjectView::ScreenCenter(to) - hub);
+        };
+        const Vec2 pointer = towards(ObjectView::Require("RouletteMenu/Pointer"));
+        for (int sector = 0; sector < RouletteConfig::SECTOR_COUNT; ++sector) {
+            if (glm::dot(towards(Wheel().ChildAt(sector).Child("Gem/Icon")), pointer) > 0.999F) return sector;
+        }
+        return -1;
+    }
+    static int LockedSkins() { return SkinsManager::instance->GetLockedSkinCount(); }
+};
+
+TEST_F(RouletteTest, EverySectorComesUpOnceAndPaysWhatStandsUnderThePointer) {
+    SetSectors("GGGGGGGG", 7);
+    Open();
+    std::set<int> won;
+    for (int spin = 0; spin < 8; ++spin) {
+        const int before = Number("gems");
+        Play(spin == 0 ? "tap RouletteMenu/SpinButton\nwait 7" : WATCH_AND_SPIN);
+        const int sector = SectorUnderPointer();
+        ASSERT_TRUE(sector >= 0 && won.insert(sector).second) << sector;
+        const SceneObject& part = Wheel().ChildAt(sector);
+        EXPECT_EQ(std::to_string(Number("gems") - before), part.Child<Text>("Gem/Count").text);
+        EXPECT_TRUE(part.Child("UsedOverlay").IsActive());
+    }
+    EXPECT_FALSE(IsShown("RouletteMenu/ExtraSpinButton"));
+}
+
+TEST_F(RouletteTest, APeriodOutlastsARestartAndTheNextBeginsOnTheOpenScreen) {
+    const std::string badge = "ButtonsBar/Roulette/Badge";
+    GoToLevel(12);
+    Play("wait 1");
+    EXPECT_TRUE(IsShown(badge));
+    Play("tap ButtonsBar/Roulette\nwait 1");
+    EXPECT_NEAR(Angle(), 247.5, 0.01);
+    Play("tap RouletteMenu/SpinButton\nwait 1\nkey Escape\nwait 5.5");
+    EXPECT_THAT(Play("text RouletteMenu/Time/Text"), testing::StartsWith("05:59:5"));
+    const float stopped = Angle();
+    Play("key Escape\nwait 1");
+    EXPECT_FALSE(IsShown(badge));
+    Open();
+    EXPECT_EQ(Angle(), stopped);
+
+    Restart();
+    Open();
+    EXPECT_NEAR(Angle(), 67.5, 0.01);
+    Play("wait 6\ntap RouletteMenu/ExtraSpinButton\nad abort\nwait 1\ntap MessageBox/CloseButton\nwait 1");
+    Play(WATCH_AND_SPIN);
+    Play(WATCH_AND_SPIN);
+    EXPECT_EQ(Roulette::instance->GetUsedRewardsCount(), 3);
+    EXPECT_FALSE(IsShown("RouletteMenu/ExtraSpinButton") || IsShown("RouletteMenu/SpinButton"));
+
+    Play("background 21600\nwait 1.5");
+    EXPECT_EQ(Roulette::instance->GetUsedRewardsCount(), 0);
+    EXPECT_TRUE(IsShown("RouletteMenu/SpinButton"));
+    const Text& clock = ObjectView::Require("RouletteMenu/Time/Text").Get<Text>();
+    const Color before = clock.color;
+    Play("wait 0.5");
+    EXPECT_NE(clock.color, before);
+    EXPECT_EQ(clock.text, "00:00:00");
+
+    Play("console roulette.reset");
+    Reopen();
+    EXPECT_NEAR(Angle(), 292.5, 0.01);
+}
+
+TEST_F(RouletteTest, ASkinSectorUnlocksItsSkinOrGivesGemsWhenThereIsNoneToWin) {
+    SetSectors("ggSgggSg", 1);
+    Open();
+    const std::vector<SkinPrize> offered = GetRandomLockedSkins(2, 0);
+    Play("tap RouletteMenu/SpinButton\nwait 5.1");
+    const size_t won = SectorUnderPointer() == 2 ? 0 : 1;
+    EXPECT_FALSE(offered[won].skin->IsLocked());
+    EXPECT_TRUE(offered[1 - won].skin->IsLocked());
+    EXPECT_EQ(ObjectView::Require("RouletteMenu/SkinEffect").Get<ParticleSystem>().ParticleCount(), 50);
+    EXPECT_EQ(Number("gems"), 0);
+
+    Play("console skins.unlockall\nwait 2");
+    Play(WATCH_AND_SPIN);
+    EXPECT_EQ(Number("gems"), won == 0 ? 70 : 30);
+    Play("background 21600\nwait 1.5");
+    EXPECT_TRUE(Wheel().ChildAt(2).Child("Gem").IsActive());
+}
+
+TEST_F(RouletteTest, ASpinThatIsCutShortIsMarkedAndPaidOnce) {
+    SetSectors("gggGgggg", 0);
+    Open();
+    Play("tap RouletteMenu/SpinButton\nwait 2");
+    UiManagerBase::main->Invoke("HideRouletteMenu");
+    Play("wait 5");
+    Open();
+    EXPECT_EQ(Number("gems"), 40);
+    EXPECT_EQ(SectorUnderPointer(), 3);
+
+    Play("background 21600\nwait 1.5\ntap RouletteMenu/SpinButton\nwait 2");
+    Restart();
+    Play("enter");
+    EXPECT_EQ(Number("gems"), 80);
+    EXPECT_THAT(Roulette::instance->GetUsedRewards(), testing::ElementsAre(3));
+
+    SetSectors("gggSgggg", 0);
+    Restart();
+    Open();
+    const int locked = LockedSkins();
+    Play("background 21600\nwait 1.5\ntap RouletteMenu/SpinButton\nwait 2");
+    Restart();
+    Play("enter");
+    EXPECT_EQ(LockedSkins(), locked - 1);
+}
+
+TEST_F(RouletteTest, TheFreeSpinSurvivesAWaitThatEndsDuringAnAdOrWhileTheScreenCloses) {
+    options.settings = {"roulette.testMode=true"};
+    Open();
+    Play("tap RouletteMenu/SpinButton\nwait 28\ntap RouletteMenu/ExtraSpinButton\nad finish\nwait 8");
+    Play("tap RouletteMenu/SpinButton\nwait 30.2\nkey Escape\nwait 1");
+    EXPECT_EQ(Roulette::instance->WaitCycleCount(), 2);
+    Open();
+    EXPECT_TRUE(IsShown("RouletteMenu/Parts"));
+}
+
+TEST_F(RouletteTest, ReadsItsFileAndStartsAfreshFromADamagedOne) {
+    const Ticks tomorrow = NOON + TICKS_PER_DAY;
+    RestartWith(SaveBytes(0, tomorrow, 4, 2, 7, 1));
+    EXPECT_EQ(Roulette::instance->NextTime(), tomorrow);
+    EXPECT_THAT(Roulette::instance->GetUsedRewards(), testing::ElementsAre(7, 1));
+
+    for (const Bytes& file : {SaveBytes(0, MAX_TICKS + 1, 4, 0), SaveBytes(0, tomorrow, 4, 1, 8),
+                              SaveBytes(0, tomorrow, 4, 1, -1), SaveBytes(0, tomorrow, 4, 1 << 30)}) {
+        RestartWith(file);
+        EXPECT_TRUE(Roulette::instance->IsReady());
+        EXPECT_EQ(Roulette::instance->WaitCycleCount(), 0);
+        EXPECT_FALSE(std::exchange(log.errors, {}).empty());
+    }
+}
+
+}  // namespace
+}  // namespace Daub
