@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/arc_image.h"
 #include "engine/ui/sprite_atlas.h"
+#include "framework/core/ui/world_cover.h"
 #include "framework/roulette/roulette_config.h"
 #include "framework/roulette/roulette_menu.h"
 #include "framework/roulette/roulette_part.h"
@@ -175,7 +176,7 @@ Node RouletteMenuLayout() {
             .OnClick(&RouletteMenu::OnBackPressed),
         SkinPrizeEffects(),
         SkinScaleHelper(84),
-    });
+    }).With<WorldCover>();
     // clang-format on
 }
 

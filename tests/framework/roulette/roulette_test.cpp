@@ -6,6 +6,7 @@
 
 #include "engine/files/disk.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "framework/core/save/local_saves.h"
 #include "framework/core/ui/ui_manager_base.h"
@@ -172,6 +173,15 @@ TEST_F(RouletteTest, TheFreeSpinSurvivesAWaitThatEndsDuringAnAdOrWhileTheScreenC
     EXPECT_EQ(Roulette::instance->WaitCycleCount(), 2);
     Open();
     EXPECT_TRUE(IsShown("RouletteMenu/Parts"));
+}
+
+TEST_F(RouletteTest, TheMazeIsLeftUndrawnOnlyWhileTheScreenHidesIt) {
+    Play("enter");
+    const float farClip = Camera::Main()->farClip;
+    Open();
+    EXPECT_LT(Camera::Main()->farClip, farClip);
+    Play("key Escape\nwait 0.05");
+    EXPECT_EQ(Camera::Main()->farClip, farClip);
 }
 
 TEST_F(RouletteTest, ReadsItsFileAndStartsAfreshFromADamagedOne) {

@@ -1,6 +1,8 @@
 #include "framework/services/notifications/notification_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/message_manager.h"
@@ -131,6 +133,35 @@ TEST_F(NotificationManagerTest, ADamagedFileGivesTheFirstStateAndLeavesNoOrphans
         PutSaveFile(FILE_NAME, file);
         EXPECT_NE(Launch().GetContentSeed(), 77);
         EXPECT_EQ(client->scheduled.size(), 23U);
+    }
+}
+
+// Puts the process into a time zone for as long as it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* name) {
+        if (const char* current = std::getenv("TZ")) previous = current;
+        setenv("TZ", name, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        previous ? setenv("TZ", previous->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> previous;
+};
+
+TEST_F(NotificationManagerTest, ChangesOfSummerTimeAndAClockSetBackLeaveASoundPlan) {
+    const TimeZone berlin("Europe/Berlin");
+    for (const char* time :
+         {"2026-03-28T12:00:00", "2026-03-29T02:30:00", "2026-10-25T02:30:00", "2020-01-01T12:00:00"}) {
+        WallClock::SetLocal(*WallClock::Parse(time));
+        Launch().Schedule("gift", WallClock::LocalNow() + TICKS_PER_DAY, "Title", "Text");
+        const auto plan = StoredByTime();
+        EXPECT_GT(plan.size(), 20U) << time;
+        for (const auto& entry : plan) EXPECT_EQ(entry.dateTime.local, client->scheduled.at(entry.id).fireTime) << time;
     }
 }
 
