@@ -1,8 +1,6 @@
 #include "framework/services/notifications/notification_manager.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/message_manager.h"
@@ -12,6 +10,7 @@
 #include "tests/support/framework_test.h"
 #include "tests/support/game_test.h"
 #include "tests/support/save_bytes.h"
+#include "tests/support/time_zone.h"
 
 namespace Daub {
 namespace {
@@ -135,23 +134,6 @@ TEST_F(NotificationManagerTest, ADamagedFileGivesTheFirstStateAndLeavesNoOrphans
         EXPECT_EQ(client->scheduled.size(), 23U);
     }
 }
-
-// Puts the process into a time zone for as long as it lives.
-class TimeZone {
-public:
-    explicit TimeZone(const char* name) {
-        if (const char* current = std::getenv("TZ")) previous = current;
-        setenv("TZ", name, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        previous ? setenv("TZ", previous->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous;
-};
 
 TEST_F(NotificationManagerTest, ChangesOfSummerTimeAndAClockSetBackLeaveASoundPlan) {
     const TimeZone berlin("Europe/Berlin");
