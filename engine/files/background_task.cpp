@@ -33,6 +33,12 @@ bool BackgroundTask::IsDone() const {
     return state->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+Routine BackgroundTask::Done() const {
+    do {
+        co_await NextFrame();
+    } while (!IsDone());
+}
+
 void BackgroundTask::Finish() const {
     state->result.get();
 }

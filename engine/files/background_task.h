@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/routines/routine.h"
+
 namespace Daub {
 
 class BackgroundTask {
@@ -13,6 +15,8 @@ public:
     explicit BackgroundTask(std::function<void()> work);
 
     bool IsDone() const;
+    // Takes at least one frame, so that the order of events never depends on how quick the worker was.
+    Routine Done() const;
     // Blocks until the work is done, and throws what it threw.
     void Finish() const;
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/files/background_task.h"
-#include "engine/routines/routine.h"
 
 namespace Daub {
 
@@ -49,9 +48,7 @@ public:
     ~HttpRequest();
 
     bool IsDone() const { return task.IsDone(); }
-    Wait Done() const {
-        return WaitUntil([this] { return IsDone(); });
-    }
+    Routine Done() const { return task.Done(); }
     // Once it is done.
     const HttpResponse& Response() const;
 

@@ -110,7 +110,7 @@ Routine MaelinDownloader::Download(std::string adId) {
     const BackgroundTask write([disk = Disk::Current(),
                                 path = PFile::GetPersistentDataPath(MaelinLibrary::VideoName(adId)),
                                 video = response.body] { disk->WriteAtomically(path, video); });
-    co_await WaitUntil([&write] { return write.IsDone(); });
+    co_await write.Done();
     try {
         write.Finish();
         library.OnDownloaded(adId);
