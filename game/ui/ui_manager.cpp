@@ -244,12 +244,14 @@ void UiManager::ShowRouletteMenu() {
     LeaveHome(ANIM, FADE);
     Open<RouletteMenu>(FADE_ANIM);
     if (keyGroup->IsShowing()) keyGroup->Hide();
+    MaelinAdManager::HideAd();
 }
 
 void UiManager::HideRouletteMenu() {
     ReturnHome(FADE);
     Close<RouletteMenu>(FADE_ANIM);
     keyGroup->Show();
+    MaelinAdManager::ShowAd();
 }
 
 void UiManager::ShowChallengesMenu() {
