@@ -29,6 +29,8 @@ const float WRAP = 0.2;
 const float SHADOW_LIFT = 0.35;
 const float SHADOW_RICHNESS = 1.8;
 
+// A faded body is drawn by two variants, whose depths must agree.
+invariant gl_Position;
 // Centroid sampling keeps the thin triangles along an outline from sparkling.
 centroid out vec4 shade;
 #ifdef TEXTURED

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/display.h"
+#include "engine/render/camera_crop.h"
 #include "engine/render/pipeline/overlay_pass.h"
 #include "engine/render/pipeline/render_target.h"
 #include "engine/render/pipeline/scene_survey.h"
@@ -38,7 +39,8 @@ struct Renderer::Pipeline {
         for (const SceneSurvey::Shown& shown : scene.drawables) {
             if (camera.layers & shown.layer) queue.Add(*shown.drawable);
         }
-        queue.PaintWorld();
+        const CameraCrop* crop = camera.Object().TryGet<CameraCrop>();
+        queue.PaintWorld({{0, crop ? crop->bottom : 0}, Display::Current().size});
         DrawOverlays(&camera);
         for (const ScreenPass* pass : scene.screenPasses) {
             if (&pass->Object() == &camera.Object()) painter.DrawScreenPass(*pass, target.Resolve());

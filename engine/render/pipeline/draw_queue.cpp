@@ -130,13 +130,13 @@ void DrawQueue::AddTriangles(const TriangleStyle& style, std::span<const WorldVe
     }
 }
 
-void DrawQueue::PaintWorld() {
+void DrawQueue::PaintWorld(const Rect& clip) {
     if (IsEmpty()) return;
     std::sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
         return std::tie(a.order, b.depth, a.sequence) < std::tie(b.order, a.depth, b.sequence);
     });
     painter.ClearDepth();
-    painter.RemoveClip();
+    painter.SetClip(clip);
     Paint();
 }
 

@@ -19,7 +19,7 @@ public:
 
     // Both paint over all that is in the picture. The world's blended things go from far to near, and an overlay's in
     // the order of their adding.
-    void PaintWorld();
+    void PaintWorld(const Rect& clip);
     void PaintInOverlay(const Rect& clip);
     // Says that other passes may have used the depth since the last PaintInOverlay.
     void ResetOverlayDepth() { freeDepthSlices = 0; }

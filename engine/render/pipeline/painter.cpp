@@ -132,7 +132,8 @@ void Painter::UseMaterial(const View& view, const Material& material) {
 void Painter::DrawMeshes(const View& view, const MeshBatch& batch, Mode mode) {
     SetMode(mode);
     if (batch.material->blend == Blend::ADDITIVE) glBlendFunc(GL_ONE, GL_ONE);
-    UseMaterial(view, *batch.material);
+    // Depth needs neither texture nor highlights.
+    UseMaterial(view, mode == Mode::DEPTH_ONLY ? Material{} : *batch.material);
     Switch(GL_CULL_FACE, !batch.material->doubleSided);
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
 

@@ -48,8 +48,10 @@ void AddFrame(MeshBuilder& builder, float y, float height, float proud, Color co
     }
 }
 
-void AddRivet(MeshBuilder& builder, Vec3 position) {
-    builder.Add(Meshes::Icosphere(2.8F, 0), {.position = position, .color = PALE_GOLD});
+// It points up, until it is pitched.
+void AddRivet(MeshBuilder& builder, Vec3 position, float pitch) {
+    const Mesh head = Meshes::Lathe({{3, 0}, {0, 2.5F}}, 6);
+    builder.Add(head, {.position = position, .rotation = {pitch, 0, 0}, .color = PALE_GOLD});
 }
 
 void AddLock(MeshBuilder& builder) {
@@ -67,17 +69,20 @@ Mesh Body() {
     builder.Add(Meshes::Box({WIDTH - 3, BODY_HEIGHT - 6, DEPTH - 3}),
                 {.position = {0, BODY_HEIGHT / 2 - 2, 0}, .color = DARK_WOOD});
     float y = PLANK / 2;
-    for (const Color wood : WOODS) AddFrame(builder, std::exchange(y, y + PLANK), PLANK - SEAM, 0, wood);
+    for (const Color wood : WOODS) {
+        builder.Add(Bar({WIDTH, PLANK - SEAM, DEPTH}), {.position = {0, y, 0}, .color = wood});
+        y += PLANK;
+    }
     AddFrame(builder, BODY_HEIGHT - RIM_HEIGHT / 2, RIM_HEIGHT, 3, GOLD);
 
     for (const float side : {-1.0F, 1.0F}) {
         builder.Add(Bar({BAND_WIDTH, BODY_HEIGHT - 4, DEPTH + 5}),
                     {.position = {side * BAND_X, BODY_HEIGHT / 2 - 3, 0}, .color = GOLD});
-        builder.Add(Meshes::Torus(9, 2.2F, 10, 4),
+        builder.Add(Meshes::Torus(9, 2.4F, 9, 3),
                     {.position = {side * (WIDTH / 2 + 2), 24, 0}, .rotation = {0, 0, 90}, .color = GOLD});
         for (const float face : {-1.0F, 1.0F}) {
             for (const float height : {11.0F, 30.0F})
-                AddRivet(builder, {side * BAND_X, height, face * (DEPTH / 2 + 2)});
+                AddRivet(builder, {side * BAND_X, height, face * (DEPTH / 2 + 2.5F)}, face * 90);
         }
     }
     AddLock(builder);
@@ -86,7 +91,7 @@ Mesh Body() {
 
 // Half a barrel along x, with both ends closed.
 Mesh Vault(float radius, float length) {
-    constexpr int STEPS = 10;
+    constexpr int STEPS = 8;
     std::vector<Vec2> arch;
     for (int i = 0; i <= STEPS; ++i) {
         const float angle = PI * static_cast<float>(i) / STEPS;
@@ -113,7 +118,7 @@ Mesh Lid() {
     for (const float x : {-BAND_X, BAND_X}) {
         arch.Add(Meshes::Smoothed(Vault(LID_RADIUS + 2.5F, BAND_WIDTH), 30), {.position = {x, 0, 0}, .color = GOLD});
         for (const float angle : {-60.0F, -20.0F, 20.0F, 60.0F}) {
-            AddRivet(arch, onArch(angle, LID_RADIUS + 2) + Vec3(x, 0, 0));
+            AddRivet(arch, onArch(angle, LID_RADIUS + 2.3F) + Vec3(x, 0, 0), angle);
         }
     }
 

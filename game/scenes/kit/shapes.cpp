@@ -62,6 +62,10 @@ Node RoundedRim(std::string name, Color color, float radius) {
     return Sliced(std::move(name), "shape-rounded", color, radius, false);
 }
 
+Node RoundedArea(std::string name, Color color, float radius) {
+    return RoundedRim(std::move(name), color, radius).Child(Plain("Middle", color).Fill(Margin::All(radius - 1)));
+}
+
 Node DropShadow() {
     return Sliced("Shadow", "shape-shadow", Color::Hex(0x12132E).WithAlpha(0.4F), SHADOW_BORDER, false)
         .Fill({-SHADOW_REACH, SHADOW_DROP - SHADOW_REACH, -SHADOW_REACH, -SHADOW_DROP - SHADOW_REACH});

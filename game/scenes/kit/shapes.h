@@ -24,6 +24,8 @@ Node Plain(std::string name, Color color);
 Node Rounded(std::string name, Color color, float radius);
 // Only the edge of a rounded shape, as wide as the radius: for a layer whose middle the next one covers.
 Node RoundedRim(std::string name, Color color, float radius);
+// A large, opaque Rounded that is cheaper to draw, since its child "Middle" needs no texture.
+Node RoundedArea(std::string name, Color color, float radius);
 
 // A soft shadow below its parent.
 Node DropShadow();

@@ -17,11 +17,12 @@ using Importance = AnimatedUiElement::Importance;
 
 constexpr Color WALL = Color::Hex(0x7A4BE0);
 constexpr Color VAULT = Color::Hex(0x32246E);
-constexpr Color NICHE = Color::Hex(0x4B3A9C);
+constexpr Color NICHE = Color::Hex(0x5443A8);
 constexpr Color GLOW = Color::Hex(0xFFE9A0);
 constexpr float WIDTH = 520;
 const Vec2 CELL{160, 164};
 constexpr float CELL_GAP = 6;
+constexpr float NICHE_RADIUS = 16;
 constexpr float CHEST_FOOT_Y = -38;
 
 // A gilt frame around a dark ground.
@@ -31,7 +32,7 @@ Node Framed(std::string name, Vec2 size, std::vector<Node> children) {
     return Group(std::move(name), size, {
         RoundedRim("Outline", Theme::INK, Theme::PANEL_RADIUS + Theme::OUTLINE).Fill(Margin::All(-Theme::OUTLINE)),
         RoundedRim("Frame", Theme::KEY, Theme::PANEL_RADIUS).Do(Gradient(Theme::VIDEO.Lighter(0.3F))),
-        Rounded("Ground", VAULT, Theme::PANEL_RADIUS - FRAME).Fill(Margin::All(FRAME)),
+        RoundedArea("Ground", VAULT, Theme::PANEL_RADIUS - FRAME).Fill(Margin::All(FRAME)),
     }).Children(std::move(children));
     // clang-format on
 }
@@ -104,7 +105,7 @@ Node Vault() {
     std::vector<Node> niches;
     std::vector<Node> blocks;
     for (int i = 0; i < ChestRoomConfig::CHEST_COUNT; ++i) {
-        niches.push_back(Rounded("Niche", NICHE.Lighter(0.1F), Theme::CARD_RADIUS).Do(Gradient(NICHE.Lighter(0.6F))));
+        niches.push_back(RoundedArea("Niche", NICHE, NICHE_RADIUS));
         blocks.push_back(Block(i));
     }
     return Framed("ChestRect", {WIDTH, 532},

@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
+#include "framework/core/ui/bottom_cover.h"
 #include "framework/skins/skins_menu.h"
 #include "framework/skins/skins_menu_page_element.h"
 #include "framework/skins/skins_menu_pages_manager.h"
@@ -54,7 +55,7 @@ Node Tab() {
             Label("Text", TextStyle::HEADING).Size({176, 64}).AtTop(0).Do(FontSize(36)).Do(Tinted(TAB_INK))),
         Badge("Badge").At(Anchor::TOP_RIGHT, {-16, -10}).Do(Fadeable(0)).Do(PopIn())
             .With<SkinsNotificationController>(),
-    }).Set<RectMask>([](RectMask& mask) { mask.padding = {-16, -24, -16, -1}; })
+    }).Set<RectMask>([](RectMask& mask) { mask.padding = {-16, -24, -16, 0}; })
         .With<SkinsMenuTabButton>().Do(Pressable()).OnClick(&SkinsMenuTabButton::OnClick);
     // clang-format on
 }
@@ -125,8 +126,8 @@ Node Buttons() {
 
 Node ChestGroup() {
     // clang-format off
-    return Footer(Row("ChestGroup", 8, {
-        Icon("Chest", "chest", 88),
+    return Footer(Row("ChestGroup", 12, {
+        Icon("Chest", "chest", 80),
         Paragraph("Text", "Find 3 keys and\nwin these in chests!").Size({232, 72}).Do(NoPopIn()),
         KeyRow(60),
     })).Inactive();
@@ -137,10 +138,10 @@ Node ShopPanel() {
     const Node stroke = Plain("Stroke", Theme::INK).Size({2000, Theme::OUTLINE}).AtBottom(0).Do(Floating());
     // clang-format off
     return Group("Panel", {0, PANEL_HEIGHT}, {
-        Across(Plain("Sheet", Theme::PAPER), -OVERHANG, SHEET_TOP + OVERHANG).Do(BlocksPointer()),
+        Across(Plain("Sheet", Theme::PAPER), -OVERHANG, SHEET_TOP + OVERHANG).Do(BlocksPointer()).With<BottomCover>(),
         Across(Plain("NoTabDecoration", Theme::INK), SHEET_TOP, Theme::OUTLINE),
         Across(Node("Tabs", {Row("Buttons", 16, {stroke})}), SHEET_TOP, TAB_HEIGHT),
-        Across(Rounded("Shelf", SHELF, Theme::PANEL_RADIUS), SHELF_BOTTOM, SHELF_HEIGHT, SHELF_INSET),
+        Across(RoundedArea("Shelf", SHELF, Theme::PANEL_RADIUS), SHELF_BOTTOM, SHELF_HEIGHT, SHELF_INSET),
         Across(Node("Skins"), SHELF_BOTTOM, SHELF_HEIGHT, SHELF_INSET),
         PageIndicator(),
         Across(Node("PageNavigationButtons", {
