@@ -61,7 +61,8 @@ void Reveal(const ChestRoomManager::RewardToken& token, SceneObject& reward) {
     Ui::PlayAppearAnimation(reward);
 }
 
-// The room covers the maze, which need not be drawn until the next level starts.
+// The room covers the maze, which need not be drawn. The next level start decides anew, since it may
+// put the road map over the maze.
 Routine OccludeWorld() {
     co_await WaitRealtime(FADE_IN_SECONDS);
     EventManager::Call<Events::UI::WorldOccluded>();

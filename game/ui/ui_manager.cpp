@@ -288,6 +288,7 @@ Routine UiManager::ShowChallengeStartMenu() {
 void UiManager::ShowSkinsMenu() {
     Close<WinMenu>(AT_ONCE);
     LeaveHome(AT_ONCE, AT_ONCE);
+    MaelinAdManager::HideAd();
     Open<SkinsMenu>(ANIM);
     gemGroup->ShowIfHidden();
     keyGroup->Hide();
@@ -298,6 +299,7 @@ void UiManager::HideSkinsMenu() {
     ReturnHome();
     Close<SkinsMenu>(ANIM);
     if (!wasBonusLevel) keyGroup->Show();
+    MaelinAdManager::ShowAd();
 }
 
 void UiManager::ShowChestRoomMenu() {
