@@ -133,7 +133,7 @@ void Painter::DrawMeshes(const View& view, const MeshBatch& batch, Mode mode) {
     SetMode(mode);
     if (batch.material->blend == Blend::ADDITIVE) glBlendFunc(GL_ONE, GL_ONE);
     // Depth needs neither texture nor highlights.
-    UseMaterial(view, mode == Mode::DEPTH_ONLY ? Material{} : *batch.material);
+    UseMaterial(view, mode == Mode::DEPTH_ONLY ? plainMaterial : *batch.material);
     Switch(GL_CULL_FACE, !batch.material->doubleSided);
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
 

@@ -98,6 +98,7 @@ private:
     ShaderLibrary shaders;
     GlObject instanceBuffer{GlObject::Kind::BUFFER};
     GlObject emptyVertexArray{GlObject::Kind::VERTEX_ARRAY};
+    const Material plainMaterial{};
     int drawCalls = 0;
     bool depthIsClear = false;
 };
