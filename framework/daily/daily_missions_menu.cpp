@@ -83,11 +83,12 @@ void DailyMissionsMenu::ShowPrizeModel(SceneObject& holder) const {
 void DailyMissionsMenu::OnRewardClaimed(int index) {
     VibrationManager::Heavy();
     if (index == Manager().GetSpecialMissionIndex() && selectedSkinPrize) {
-        PrizePayout::PaySkin(*selectedSkinPrize, Object().Child("Effects/SkinEffect"),
-                             Row(index).Object().Child("Skin/Item"));
+        selectedSkinPrize->Unlock();
+        PrizePayout::CelebrateSkin(Object().Child("Effects/SkinEffect"),
+                                   Row(index).Object().Child("Skin/Item").Position());
     } else {
-        const int gems = Manager().GetMissionByIndex(index).GetReward(Manager().config.gemCountBase);
-        PrizePayout::PayGems(gems, Row(index).GetGemPosition(), GEM_PARTICLE_COUNT);
+        PrizePayout::CelebrateGems(Row(index).GetGemPosition(), GEM_PARTICLE_COUNT);
+        PrizePayout::PayGems(Manager().GetMissionByIndex(index).GetReward(Manager().config.gemCountBase));
     }
 }
 

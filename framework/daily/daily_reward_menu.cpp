@@ -110,11 +110,14 @@ void DailyRewardMenu::OnClaimPressed() {
 void DailyRewardMenu::Pay(int day) const {
     if (const auto selected = selectedSkinPrizes.find(day); selected != selectedSkinPrizes.end()) {
         const SkinPrize& prize = selected->second;
-        PrizePayout::PaySkin(prize, Object().Child("Effects/SkinEffect"), Tile(day).Object().Child("Skin/Item"));
+        prize.Unlock();
         SkinsManager::instance->SetCurrentSkin(prize.packId, prize.skin->GetId());
+        PrizePayout::CelebrateSkin(Object().Child("Effects/SkinEffect"),
+                                   Tile(day).Object().Child("Skin/Item").Position());
     } else {
         const int gems = Reward().config.rewards.at(day).count;
-        PrizePayout::PayGems(gems, Tile(day).GetGemPosition(), gems / PrizePayout::GEMS_PER_PARTICLE);
+        PrizePayout::CelebrateGems(Tile(day).GetGemPosition(), gems / PrizePayout::GEMS_PER_PARTICLE);
+        PrizePayout::PayGems(gems);
     }
 }
 

@@ -12,11 +12,10 @@
 #include "framework/core/ui/countdown.h"
 #include "framework/core/ui/ui.h"
 #include "framework/core/ui/ui_manager_base.h"
-#include "framework/progression/progression_events.h"
 #include "framework/roulette/roulette.h"
 #include "framework/roulette/roulette_part.h"
 #include "framework/services/ads/ad_manager.h"
-#include "framework/services/analytics/analytics.h"
+#include "framework/skins/prize_payout.h"
 
 namespace Daub {
 namespace {
@@ -36,8 +35,6 @@ constexpr float RESET_SECONDS = 0.4F;
 constexpr float BLINK_SECONDS = 0.5F;
 constexpr float HALO_FADE_SECONDS = 0.1F;
 
-constexpr int SKIN_PARTICLES = 50;
-constexpr int GEMS_PER_PARTICLE = 3;
 constexpr Color BLINK_COLOR{1, 0, 0, 1};
 
 int GemsOf(int sector) {
@@ -218,11 +215,9 @@ void RouletteMenu::Celebrate(int sector) const {
     part.OnSelected();
     VibrationManager::Heavy();
     if (SkinPrizeOf(sector)) {
-        auto& burst = Object().Child<ParticleSystem>("Effects/SkinEffect");
-        burst.Object().SetPosition({Vec2(part.GetSkinPosition()), burst.Object().Position().z});
-        burst.Emit(SKIN_PARTICLES);
+        PrizePayout::CelebrateSkin(Object().Child("Effects/SkinEffect"), part.GetSkinPosition());
     } else {
-        EventManager::Call(Events::UI::AddGemParticlesWorld{part.GetGemPosition(), GemsOf(sector) / GEMS_PER_PARTICLE});
+        PrizePayout::CelebrateGems(part.GetGemPosition(), GemsOf(sector) / PrizePayout::GEMS_PER_PARTICLE);
     }
 }
 
@@ -234,8 +229,7 @@ void RouletteMenu::PayOut() {
     if (const SkinPrize* prize = SkinPrizeOf(sector)) {
         prize->Unlock();
     } else {
-        EventManager::Call(Events::Progression::AddGems{GemsOf(sector)});
-        Analytics::OnEarnGems(GemsOf(sector), Analytics::GemSource::ROULETTE);
+        PrizePayout::PayGems(GemsOf(sector));
     }
 }
 

@@ -13,15 +13,17 @@ constexpr int SKIN_PARTICLE_COUNT = 50;
 
 }  // namespace
 
-void PayGems(int count, Vec3 from, int particleCount) {
-    EventManager::Call(Events::UI::AddGemParticlesWorld{from, particleCount});
+void PayGems(int count) {
     EventManager::Call(Events::Progression::AddGems{count});
     Analytics::OnEarnGems(count, Analytics::GemSource::ROULETTE);
 }
 
-void PaySkin(const SkinPrize& prize, SceneObject& effect, const SceneObject& shownAt) {
-    prize.Unlock();
-    effect.SetPosition(Vec3(Vec2(shownAt.Position()), effect.Position().z));
+void CelebrateGems(Vec3 from, int particleCount) {
+    EventManager::Call(Events::UI::AddGemParticlesWorld{from, particleCount});
+}
+
+void CelebrateSkin(SceneObject& effect, Vec3 shownAt) {
+    effect.SetPosition(Vec3(Vec2(shownAt), effect.Position().z));
     effect.Get<ParticleSystem>().Emit(SKIN_PARTICLE_COUNT);
 }
 

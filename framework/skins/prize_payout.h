@@ -1,17 +1,23 @@
-// Hands over a prize, with its effect on the screen.
+// Hands over a prize of the wheel, the daily missions or the daily reward. The show is apart from the payment, which
+// may be due when nobody is looking. Places are in the world.
 #pragma once
 
 #include "engine/math/math.h"
-#include "framework/skins/skin_prizes.h"
 
-namespace Daub::PrizePayout {
+namespace Daub {
+
+class SceneObject;
+
+namespace PrizePayout {
 
 inline constexpr int GEMS_PER_PARTICLE = 3;
 
-// Flies the particles from a place in the world to the counter, adds the gems and reports them.
-void PayGems(int count, Vec3 from, int particleCount);
+// Adds the gems and reports them.
+void PayGems(int count);
+// Flies gems to the counter.
+void CelebrateGems(Vec3 from, int particleCount);
+// Bursts the particle system on `effect` over the skin's model.
+void CelebrateSkin(SceneObject& effect, Vec3 shownAt);
 
-// Unlocks the skin, and bursts the particle system on `effect` over the place where the skin is shown.
-void PaySkin(const SkinPrize& prize, SceneObject& effect, const SceneObject& shownAt);
-
-}  // namespace Daub::PrizePayout
+}  // namespace PrizePayout
+}  // namespace Daub

@@ -66,7 +66,8 @@ Routine SkinsMenuPagesManager::AnimateBuy(Elements picks) {
     }
     if (!picks.empty()) co_await WaitRealtime(SUSPENSE_SECONDS);
 
-    PrizePayout::PaySkin(winner.GetSkin(), Panel().Child("Effects/BuyEffect"), winner.Object());
+    winner.GetSkin().Unlock();
+    PrizePayout::CelebrateSkin(Panel().Child("Effects/BuyEffect"), winner.Object().Position());
     boughtSkin.reset();
     VibrationManager::Heavy();
 

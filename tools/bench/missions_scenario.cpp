@@ -1,4 +1,4 @@
-// The daily missions screen over the home screen's maze, with its clock running and its skin swinging.
+// The daily missions screen, with its clock running and its skin swinging.
 #include "framework/core/debug/debug_console.h"
 #include "tools/bench/bench.h"
 #include "tools/driver/driver.h"

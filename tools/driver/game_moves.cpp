@@ -142,7 +142,7 @@ void GoToNextLevel(Driver& driver) {
 void OpenDailyReward() {
     if (!UiManagerBase::main) throw DriverError("the game is still loading");
     Daily::instance->dailyReward->Init();
-    for (const char* screen : {"StartMenu", "Inventory/Keys"}) UiManagerBase::main->Hide(screen);
+    UiManagerBase::main->Hide("Inventory/Keys");
     UiManagerBase::main->Show<DailyRewardMenu>(true);
 }
 

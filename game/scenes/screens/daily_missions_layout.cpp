@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/sprite_atlas.h"
+#include "framework/core/ui/world_cover.h"
 #include "framework/daily/daily_mission_item.h"
 #include "framework/daily/daily_missions_manager.h"
 #include "framework/daily/daily_missions_menu.h"
@@ -118,17 +119,17 @@ Node Rows() {
 Node DailyMissionsLayout() {
     // clang-format off
     return Screen<DailyMissionsMenu>("DailyMissionsMenu", {
-        Backdrop(),
+        PrizeStage(Theme::Shade(Theme::NEUTRAL)),
         Panel("Missions", {520, 824}, {"Daily Missions", Theme::GO}, {
             CountdownClock(408).AtTop(64),
             Rows().AtBottom(32),
-            CloseButton("BackButton").OnClick(&DailyMissionsMenu::OnBackPressed),
         }).At({0, 24}).Do(Fadeable()),
         PushButton("ResetButton", "New missions", ButtonStyle::VIDEO).Size({336, 88}).At({0, -464})
             .Do(Fadeable()).Do(PopIn()).OnClick(&DailyMissionsMenu::OnResetPressed),
+        CornerBackButton().OnClick(&DailyMissionsMenu::OnBackPressed),
         SkinPrizeEffects(),
         SkinScaleHelper(112),
-    });
+    }).With<WorldCover>();
     // clang-format on
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/config/config.h"
+#include "framework/core/ui/world_cover.h"
 #include "framework/daily/daily_config.h"
 #include "framework/daily/daily_reward_item.h"
 #include "framework/daily/daily_reward_menu.h"
@@ -72,19 +73,19 @@ Node Calendar() {
 Node DailyRewardLayout() {
     // clang-format off
     return Screen<DailyRewardMenu>("DailyRewardMenu", {
-        Backdrop(),
+        PrizeStage(Theme::Shade(Theme::NEUTRAL)),
         Panel("Rewards", {520, 768}, {"Daily Reward", Theme::GEM}, {
             CountdownClock(392).AtTop(64),
             Calendar().AtBottom(32),
-            CloseButton("BackButton").OnClick(&DailyRewardMenu::OnBackPressed),
         }).At({0, 16}).Do(Fadeable()),
         PushButton("ClaimButton", "Claim").Children({
             Gleam("LightMask"),
             Rounded("Overlay", Theme::INK.WithAlpha(0.35F), 26).Do(Floating()),
         }).At({0, -448}).Do(Fadeable()).Do(PopIn()).OnClick(&DailyRewardMenu::OnClaimPressed),
+        CornerBackButton().OnClick(&DailyRewardMenu::OnBackPressed),
         SkinPrizeEffects(),
         SkinScaleHelper(120),
-    });
+    }).With<WorldCover>();
     // clang-format on
 }
 

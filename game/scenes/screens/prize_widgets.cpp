@@ -4,6 +4,7 @@
 #include "engine/ui/sprite_atlas.h"
 #include "framework/common_ui/key_slots.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/screens/hud_metrics.h"
 
 namespace Daub {
 namespace {
@@ -38,6 +39,18 @@ void SetUpBurst(ParticleSystem& confetti) {
 }
 
 }  // namespace
+
+Node PrizeStage(Color color) {
+    return Backdrop("Backdrop", color).Do(Gradient(Theme::INK.Lighter(0.5F)));
+}
+
+Node CornerBackButton() {
+    return RoundButton("BackButton", "glyph-back", ButtonStyle::NEUTRAL, Hud::ROW_HEIGHT)
+        .Inside(Anchor::TOP_LEFT, Hud::CornerSlot(0, 0))
+        .Do(InSafeArea())
+        .Do(Fadeable())
+        .Do(PopIn());
+}
 
 Node CountdownClock(float width) {
     constexpr float HEIGHT = 56;

@@ -1,10 +1,15 @@
 // What the screens that give prizes have in common.
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/node.h"
 
 namespace Daub {
 
+// "Backdrop": opaque, and darker towards the bottom.
+Node PrizeStage(Color color);
+// "BackButton", with a canvas group, in the top left corner.
+Node CornerBackButton();
 // "Time": a dark pill with a canvas group, the hand "Clock/Hand" at its left end and the countdown in "Text".
 Node CountdownClock(float width);
 // "Keys": the KeySlots for a set of three.

@@ -13,7 +13,6 @@
 #include "framework/roulette/roulette_part.h"
 #include "game/scenes/kit/celebration.h"
 #include "game/scenes/kit/kit.h"
-#include "game/scenes/screens/hud_metrics.h"
 #include "game/scenes/screens/prize_widgets.h"
 #include "game/scenes/screens/wheel_motions.h"
 
@@ -165,15 +164,13 @@ Node SpinButton(std::string name, std::string text, ButtonStyle style) {
 Node RouletteMenuLayout() {
     // clang-format off
     return Screen<RouletteMenu>("RouletteMenu", {
-        Backdrop("Backdrop", NIGHT).Do(Gradient(Theme::INK.Lighter(0.5F))),
+        PrizeStage(NIGHT),
         Wheel().At({0, 24}),
         TitleRibbon("Title", "Lucky Wheel", Theme::ALERT, {360, 88}).At({0, 408}).Do(PopIn()),
         CountdownClock(200).At({0, -304}).Do(PopIn()),
         SpinButton("SpinButton", "Free spin", ButtonStyle::PRIMARY).OnClick(&RouletteMenu::OnSpinPressed),
         SpinButton("ExtraSpinButton", "Spin again", ButtonStyle::VIDEO).OnClick(&RouletteMenu::OnExtraSpinPressed),
-        RoundButton("BackButton", "glyph-back", ButtonStyle::NEUTRAL, Hud::ROW_HEIGHT)
-            .Inside(Anchor::TOP_LEFT, Hud::CornerSlot(0, 0)).Do(InSafeArea()).Do(Fadeable()).Do(PopIn())
-            .OnClick(&RouletteMenu::OnBackPressed),
+        CornerBackButton().OnClick(&RouletteMenu::OnBackPressed),
         SkinPrizeEffects(),
         SkinScaleHelper(84),
     }).With<WorldCover>();
