@@ -11,10 +11,10 @@ namespace {
 
 std::atomic<bool> caughtQuitSignal = false;
 
-void Catch(int signal, void (*handler)(int), unsigned flags) {
+void Catch(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = static_cast<int>(flags | SA_RESTART);
+    action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
 }
 
@@ -27,12 +27,12 @@ void GuardStandardStreams() {
     }
     // Caught rather than ignored, which a browser that the game starts would inherit.
     const auto carryOn = [](int /*signal*/) {};
-    Catch(SIGPIPE, carryOn, 0);
+    Catch(SIGPIPE, carryOn);
 }
 
 void CatchQuitSignals() {
     const auto note = [](int /*signal*/) { caughtQuitSignal = true; };
-    for (const int signal : {SIGINT, SIGTERM}) Catch(signal, note, SA_RESETHAND);
+    for (const int signal : {SIGINT, SIGTERM}) Catch(signal, note);
 }
 
 bool HasCaughtQuitSignal() {

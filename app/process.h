@@ -6,7 +6,7 @@ namespace Daub {
 // After this, writing to a stream that is closed or that nobody reads any more merely fails. Call it first of all.
 void GuardStandardStreams();
 
-// Turns the first SIGINT and the first SIGTERM into a request to quit. A second one ends a program that hangs.
+// Turns SIGINT and SIGTERM into a request to quit, however often they come: `timeout` sends its signal twice.
 void CatchQuitSignals();
 bool HasCaughtQuitSignal();
 
