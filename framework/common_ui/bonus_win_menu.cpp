@@ -19,7 +19,7 @@ constexpr float BANNER_GROW_SECONDS = 0.2F;
 constexpr float COLLECTED_DELAY = 0.9F;
 constexpr float CLAIM_DELAY = 0.5F;
 constexpr float NO_THANKS_DELAY = 3;
-constexpr float PAYOUT_DURATION = 2.2F;
+constexpr float RESTART_DELAY = 2.2F;
 
 constexpr int CLAIM_PARTICLES = 75;
 
@@ -44,6 +44,14 @@ Routine BonusWinMenu::ShowResult() {
     StartRoutine(ResultScreen::ShowBanner(Object().Child("Banner"), BANNER_GROW_SECONDS));
     co_await WaitRealtime(COLLECTED_DELAY);
     ResultScreen::Reveal(Object().Child("CollectedGroup"));
+    if (AdManager::AreAdsEnabled()) {
+        co_await ShowOffer();
+    } else {
+        co_await MoveOn();
+    }
+}
+
+Routine BonusWinMenu::ShowOffer() {
     co_await WaitRealtime(CLAIM_DELAY);
     claimButton->Child<Text>("Text").text = "CLAIM <size=80%>x</size>" + std::to_string(CLAIM_MULTIPLIER);
     ResultScreen::Reveal(*claimButton);
@@ -80,7 +88,11 @@ Routine BonusWinMenu::PayOut() {
     InventoryEffectsManager::instance->AddGems(claimButton->Position(), CLAIM_PARTICLES);
     claimButton->SetActive(false);
     noThanksButton->SetActive(false);
-    co_await WaitRealtime(PAYOUT_DURATION);
+    co_await MoveOn();
+}
+
+Routine BonusWinMenu::MoveOn() {
+    co_await WaitRealtime(RESTART_DELAY);
     SceneTransitionManager::instance->RestartGameScene();
 }
 

@@ -1,4 +1,5 @@
 // The screen after a won bonus level. It shows the gems that were picked up, and offers to multiply them for a video.
+// A game without ads has nothing to offer, and moves on by itself.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -23,8 +24,10 @@ private:
     void OnDisable() override { offer = Offer::CLOSED; }
 
     Routine ShowResult();
+    Routine ShowOffer();
     void OnClaimEnded(bool watched);
     Routine PayOut();
+    static Routine MoveOn();
 
     Offer offer = Offer::CLOSED;
     int collectedGems = 0;

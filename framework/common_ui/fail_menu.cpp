@@ -92,7 +92,7 @@ void FailMenu::StopCountdown() {
 
 void FailMenu::OnAdButtonPressed() {
     const auto revive = [self = Ref(*this)] {
-        // The back key may have left the level while the ad was loading.
+        // The level may have been left before the ad ended.
         if (self && self->Object().IsActive()) EventManager::Call<Events::Progression::Revive>();
     };
     AdManager::instance->ShowRewardedAd(challengeActive ? "challenge-second-chance" : "second-chance", revive);

@@ -6,6 +6,7 @@
 #include "framework/core/events/message_manager.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/save/game_save.h"
+#include "framework/core/startup/app.h"
 #include "framework/core/startup/resource_manager.h"
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/progression/progression_events.h"
@@ -115,7 +116,8 @@ bool ChallengesManager::IsChallengeLocked(int index) const {
 }
 
 bool ChallengesManager::IsVideoLocked(int index) const {
-    return (index + 1) % VIDEO_LOCK_INTERVAL == 0 && !GetChallenge(index).IsSpecialUnlockConditionComplete();
+    return App::AreAdsEnabled() && (index + 1) % VIDEO_LOCK_INTERVAL == 0 &&
+           !GetChallenge(index).IsSpecialUnlockConditionComplete();
 }
 
 void ChallengesManager::SetChallengesData(std::vector<std::shared_ptr<const ChallengeData>> data) {

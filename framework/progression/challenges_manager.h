@@ -42,7 +42,7 @@ public:
 
     // Until every challenge before it is finished.
     bool IsChallengeLocked(int index) const;
-    // Every third challenge also waits for a rewarded ad.
+    // Every third challenge also waits for a rewarded ad, unless the game has no ads.
     bool IsVideoLocked(int index) const;
 
     void SetChallengesData(std::vector<std::shared_ptr<const ChallengeData>> data);

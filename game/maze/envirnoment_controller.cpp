@@ -121,11 +121,13 @@ void EnvirnomentController::BuildCurrentLevel() {
 
     const Vec2i start = level.TransformAndGetStartPosition();
     SetMapPositionPassed(start, true);
+    // A challenge holds no items, not even while a bonus level is due behind it.
+    if (ChallengesManager::instance->IsAnyChallengeActive()) return;
     if (LevelManager::instance->bonusActivated) {
         colorTweener.emplace(std::vector(std::begin(BONUS_COLORS), std::end(BONUS_COLORS)), floorColoredMaterial,
                              COLOR_CHANGE_TIME, COLOR_CHANGE_EASE, true);
         PlaceGems(start);
-    } else if (!ChallengesManager::instance->IsAnyChallengeActive() && ChestRoomManager::instance->IsKeyAvailable()) {
+    } else if (ChestRoomManager::instance->IsKeyAvailable()) {
         PlaceKey(start);
     }
 }

@@ -44,6 +44,15 @@ TEST_F(InventoryTest, SingleGemsAndLossesShowWithoutWaiting) {
     EXPECT_EQ(GemsShownAfter(0.5), 123456739);
 }
 
+TEST_F(InventoryTest, ALevelStartInTheMiddleOfAPopLeavesTheCounterItsSize) {
+    Play("console level 2\nwait 0.2");
+    Pay(1);
+    Play("enter");
+    Pay(1);
+    Play("wait 0.5");
+    EXPECT_EQ(ObjectView::Require("Inventory/Gems/Text").LocalScale(), Vec3(1));
+}
+
 TEST_F(InventoryTest, OverlappingBurstsGrowThePoolWhichIsThenReused) {
     for (int round = 1; round <= 2; ++round) {
         for (int burst = 0; burst < 4; ++burst) {

@@ -90,6 +90,25 @@ TEST_F(LevelScreensTest, TheSecondChanceRunsOutUnlessItsAdWasTried) {
     EXPECT_EQ(State("screens"), "StartMenu,LevelNumberIndicator");
 }
 
+TEST_F(LevelScreensTest, AnAdThatOutlastsItsLevelLeavesTheNextOneAlone) {
+    for (const char* request : {"tap SkipButton", "console fail\nwait 1.2\ntap FailMenu/AdButton"}) {
+        WaitForAds();
+        Play(fmt::format("tap 0.5 0.5\nwait 1\n{}\nuntil ad rewarded\nconsole level 2\nad finish\nwait 1", request));
+        EXPECT_EQ(State("phase"), "READY_TO_PLAY") << request;
+        EXPECT_EQ(State("screens"), "StartMenu,LevelNumberIndicator") << request;
+    }
+}
+
+TEST_F(LevelScreensTest, GoingHomeFromAFailedChallengeOffersItAgain) {
+    for (const char* leave : {"tap FailMenu/DeclineButton", "key Escape"}) {
+        Play("enter\nconsole challenge 0\nenter");
+        WasteTheMovesOfAChallenge();
+        EXPECT_EQ(Play(fmt::format("{}\nenter\ntext ChallengeBox/Title", leave)), "Challenge #1");
+        EXPECT_TRUE(IsShown("ChallengeBox")) << leave;
+        EXPECT_EQ(State("kind"), "COMMON") << leave;
+    }
+}
+
 TEST_F(LevelScreensTest, TheProgressBarMarksTheBestTryFromTenPercentOn) {
     const auto showBarAfter = [this](int percent) {
         FailAt(percent);

@@ -205,6 +205,16 @@ TEST_F(BonusWinMenuTest, AClaimMakesTenTimesTheGemsOnceAlsoAfterAFailedTry) {
     EXPECT_EQ(Earnings().back(), fmt::format("{} BonusAd", 9 * collected));
 }
 
+TEST_F(BonusWinMenuTest, WithoutAdsItShowsTheGemsAndMovesOnByItself) {
+    options.settings.emplace_back("app.ads=false");
+    const int collected = WinBonusLevel();
+    Play("wait 3");
+    EXPECT_TRUE(IsShown("CollectedGroup"));
+    EXPECT_FALSE(IsShown("BonusWinMenu/ClaimButton"));
+    Play("until kind COMMON 2");
+    EXPECT_EQ(Number("gems"), collected);
+}
+
 class RateOfferTest : public ResultTest {
 protected:
     RateOfferTest() { options.settings = {"app.targetStore=GOOGLE_PLAY"}; }

@@ -49,6 +49,14 @@ TEST_F(ChallengesMenuTest, EntriesShowTheirStateAndEveryThirdOpensForAVideo) {
     EXPECT_FALSE(ChallengesMenu::IsVideoLocked(2));
 }
 
+TEST_F(ChallengesMenuTest, WithoutAdsNoChallengeWaitsForAVideo) {
+    options.settings.emplace_back("app.ads=false");
+    OpenList(2);
+    EXPECT_FALSE(IsShown("Challenge3/Video"));
+    Play("tap Challenge3/Button\nwait 0.7\ntap ChallengeBox/Start\nenter");
+    EXPECT_EQ(ChallengesManager::instance->GetActiveChallengeNumber(), 3);
+}
+
 TEST_F(ChallengesMenuTest, BackClosesTheChallengeBoxFirstButLeavesPastTheVideoBox) {
     OpenList(2);
     Play("tap Challenge1/Button\nwait 0.7\nkey Escape\nuntil hidden ChallengeBox 1");

@@ -46,5 +46,15 @@ TEST_F(CameraTest, ReturnsToTheLevelsViewAfterAPreviewAShakeAndAnOcclusion) {
     EXPECT_EQ(camera.farClip, farClip);
 }
 
+TEST_F(CameraTest, ALevelStartEndsTheSwingBackToTheLastLevelsView) {
+    Load("level", 10);
+    const Vec3 framed = Camera::Main()->Object().Position();
+    Load("level", 1);
+    Play("console level 10\nwait 0.15");
+    EventManager::Call<Events::Skins::SkinPreviewEnd>();
+    Play("enter");
+    EXPECT_EQ(Camera::Main()->Object().Position(), framed);
+}
+
 }  // namespace
 }  // namespace Daub

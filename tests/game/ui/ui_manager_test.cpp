@@ -1,3 +1,4 @@
+#include "framework/core/events/event_manager.h"
 #include "framework/progression/challenges_manager.h"
 #include "framework/progression/level_manager.h"
 #include "tests/support/hud_test.h"
@@ -49,12 +50,20 @@ TEST_F(LevelFlowTest, ABonusLevelHasABannerForAWhileAndNoKeys) {
     EXPECT_EQ(State("screens"), "");
 }
 
+TEST_F(LevelFlowTest, ABonusLevelWonBeforeItsBannerGetsNone) {
+    Play("enter\ntap 0.5 0.5\nconsole bonus 1\nuntil phase READY_TO_PLAY");
+    EventManager::Call<Events::Progression::Start>();
+    Play("console win\nwait 1");
+    EXPECT_EQ(State("screens"), "BonusWinMenu");
+}
+
 TEST_F(LevelFlowTest, AChallengeThatInterruptsABonusLevelEndsAsAChallenge) {
     Play("enter\nconsole bonus 1\nenter");
     ChallengesManager::instance->StartChallenge(0);
     Play("enter");
     ASSERT_TRUE(LevelManager::instance->bonusActivated);
     Play("solve\nwait 1");
+    EXPECT_EQ(Number("gems"), 0) << "the bonus level's gems lay in the challenge";
     EXPECT_EQ(State("screens").find("BonusWinMenu"), std::string::npos);
     EXPECT_TRUE(IsShown("Inventory/Gems"));
 }
