@@ -85,7 +85,7 @@ InventoryEffectsManager::GemEffect InventoryEffectsManager::CopyGemEffect() {
 
 InventoryEffectsManager::GemEffect InventoryEffectsManager::TakeGemEffect() {
     if (availableGemEffects.empty()) return CopyGemEffect();
-    const GemEffect effect = availableGemEffects.front();
+    GemEffect effect = availableGemEffects.front();
     availableGemEffects.pop_front();
     return effect;
 }

@@ -25,8 +25,10 @@ private:
     int perfectMoveCount;
 };
 
+// NOLINTBEGIN(readability-identifier-naming): they read as the fields of LevelData.
 extern const std::vector<Level> levels;
 extern const std::vector<Level> bonusLevels;
 extern const std::vector<Level> challengeLevels;
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace Daub::LevelData

@@ -63,7 +63,7 @@ std::string_view GetName(Random& random) {
 }
 
 std::string GetYear(Random& random, int currentYear) {
-    const std::string year = std::to_string(random.Next(currentYear - OLDEST_AGE, currentYear + 1));
+    std::string year = std::to_string(random.Next(currentYear - OLDEST_AGE, currentYear + 1));
     const float draw = NextFloat(random);
     if (draw <= 0.5F) return year;
     return year.substr(std::min<size_t>(draw > 0.9F ? 3 : 2, year.size() - 1));
