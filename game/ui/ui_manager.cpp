@@ -126,8 +126,8 @@ void UiManager::OnLevelInit() {
         OnRoadMapHide();
     }
     const std::optional<int> lastChallenge = std::exchange(challengeToShowAfterSceneLoad, {});
-    // The console can go from one challenge straight into another.
-    if (lastChallenge && !wasChallenge) ReopenChallenges(*lastChallenge - 1);
+    // The console can go from a challenge straight into another, or to a level that begins on the road map.
+    if (lastChallenge && !wasChallenge && !RoadMap::instance->ShouldBeVisible()) ReopenChallenges(*lastChallenge - 1);
     levelOver = false;
 }
 
@@ -318,7 +318,8 @@ void UiManager::ShowDailyMissionsMenu() {
 
 void UiManager::HideDailyMissionsMenu() {
     ReturnHome();
-    keyGroup->ShowIfHidden();
+    // It may still be fading out.
+    keyGroup->Show();
     MaelinAdManager::ShowAd();
     Close<DailyMissionsMenu>(FADE_ANIM);
 }

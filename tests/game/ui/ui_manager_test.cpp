@@ -39,6 +39,19 @@ TEST_F(LevelFlowTest, NothingShowsOverTheRoadMap) {
     EXPECT_FALSE(IsShown("Inventory/Gems"));
     Play("enter");
     EXPECT_EQ(State("screens"), "StartMenu,LevelNumberIndicator");
+
+    Play("console challenge 0\nenter\nconsole level 7\nenter\ntap ChallengeStartMenu/HomeButton\nwait 2");
+    EXPECT_EQ(State("screens"), "");
+}
+
+TEST_F(LevelFlowTest, AFeatureThatIsLeftAtOnceGivesTheWholeHomeScreenBack) {
+    GoToLevel(12);
+    for (const char* feature : {"Skins", "Roulette", "Missions", "Challenge"}) {
+        Play(fmt::format("wait 1\ntap StartMenu/{}\nkey Escape\nwait 1", feature));
+        for (const char* part : {"StartMenu/Skins", "LevelNumberIndicator", "Inventory/Gems", "Inventory/Keys"}) {
+            EXPECT_TRUE(IsShown(part)) << part << " after " << feature;
+        }
+    }
 }
 
 TEST_F(LevelFlowTest, ABonusLevelHasABannerForAWhileAndNoKeys) {
