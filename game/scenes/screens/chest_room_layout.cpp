@@ -22,17 +22,16 @@ constexpr Color GLOW = Color::Hex(0xFFE9A0);
 constexpr float WIDTH = 520;
 const Vec2 CELL{160, 164};
 constexpr float CELL_GAP = 6;
-constexpr float NICHE_RADIUS = 16;
 constexpr float CHEST_FOOT_Y = -38;
 
 // A gilt frame around a dark ground.
-Node Framed(std::string name, Vec2 size, std::vector<Node> children) {
+Node Framed(std::string name, Vec2 size, Color ground, std::vector<Node> children) {
     constexpr float FRAME = 7;
     // clang-format off
     return Group(std::move(name), size, {
         RoundedRim("Outline", Theme::INK, Theme::PANEL_RADIUS + Theme::OUTLINE).Fill(Margin::All(-Theme::OUTLINE)),
         RoundedRim("Frame", Theme::KEY, Theme::PANEL_RADIUS).Do(Gradient(Theme::VIDEO.Lighter(0.3F))),
-        RoundedArea("Ground", VAULT, Theme::PANEL_RADIUS - FRAME).Fill(Margin::All(FRAME)),
+        RoundedArea("Ground", ground, Theme::PANEL_RADIUS - FRAME).Fill(Margin::All(FRAME)),
     }).Children(std::move(children));
     // clang-format on
 }
@@ -74,7 +73,7 @@ void Flare(ParticleSystem& flare) {
 
 Node Block(int index) {
     const Node shadow = Node("Shadow").With<SpriteRenderer>(FindSprite("soft-shadow"),
-                                                            Color::Hex(0x120A38).WithAlpha(0.8F), Vec2(176, 76));
+                                                            Color::Hex(0x120A38).WithAlpha(0.8F), Vec2(160, 60));
     // clang-format off
     return Group("Chest" + std::to_string(index + 1), CELL, {
         Group("Effects", {
@@ -100,22 +99,25 @@ Node Block(int index) {
     // clang-format on
 }
 
-// The niches are a grid of their own, so that nothing flat comes between the chests and they are drawn in one go.
+// Nothing flat comes between the chests, so they are drawn in one go.
 Node Vault() {
-    std::vector<Node> niches;
-    std::vector<Node> blocks;
-    for (int i = 0; i < ChestRoomConfig::CHEST_COUNT; ++i) {
-        niches.push_back(RoundedArea("Niche", NICHE, NICHE_RADIUS));
-        blocks.push_back(Block(i));
+    const Vec2 inside = CELL * 3.0F + 2 * CELL_GAP;
+    const Vec2 offset = (CELL + CELL_GAP) / 2.0F;
+    Node vault = Framed("ChestRect", {WIDTH, 532}, NICHE, {});
+    for (const float side : {-1.0F, 1.0F}) {
+        vault.Child(Plain("Post", VAULT).Size({CELL_GAP, inside.y}).At({side * offset.x, 0}));
+        vault.Child(Plain("Shelf", VAULT).Size({inside.x, CELL_GAP}).At({0, side * offset.y}));
     }
-    return Framed("ChestRect", {WIDTH, 532},
-                  {CellGrid("Niches", 3, CELL, CELL_GAP, niches), CellGrid("Blocks", 3, CELL, CELL_GAP, blocks)});
+    std::vector<Node> blocks;
+    blocks.reserve(ChestRoomConfig::CHEST_COUNT);
+    for (int i = 0; i < ChestRoomConfig::CHEST_COUNT; ++i) blocks.push_back(Block(i));
+    return vault.Child(CellGrid("Blocks", 3, CELL, CELL_GAP, blocks));
 }
 
 Node BestPrize(std::string name) {
     // clang-format off
     return Group(std::move(name), Vec2(128), {
-        Rays("Rays", 148, GLOW.WithAlpha(0.8F)),
+        Rays("Rays", 136, GLOW.WithAlpha(0.8F)),
         Node("Item"),
         Node("ScaleSphere").Size(Vec2(92)),
     }).With<ChestRoomSpecialRewardController>();
@@ -127,7 +129,8 @@ Node BestPrizes() {
         Label("Title", TextStyle::BUTTON).Size({216, 128}).Do(Tinted(Theme::KEY)).Set<Text>([](Text& label) {
             label.lineHeight = 1;
         });
-    return Framed("TopBar", {WIDTH, 152}, {Row("SpecialRewards", 4, {BestPrize("First"), title, BestPrize("Second")})});
+    return Framed("TopBar", {WIDTH, 152}, VAULT,
+                  {Row("SpecialRewards", 4, {BestPrize("First"), title, BestPrize("Second")})});
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ constexpr float SHELF_INSET = 12;
 // How far the sheet reaches on below the safe area.
 constexpr float OVERHANG = 160;
 
+// A faded model is drawn twice. So a locked cell's half fade is taken back for its picture, and a veil dims that.
+class KeepsSolid final : public CanvasElement {
+    void Modify(CanvasState& state, const ScreenMapping& /*mapping*/) const override {
+        state.alpha = Clamp01(2 * state.alpha);
+    }
+};
+
 Ref<SceneObject> Template(Node node) {
     return node.OnLayer(Layer::UI).MakeTemplate();
 }
@@ -70,12 +77,14 @@ Node Cell() {
         Group("Button", {
             RoundedRim("SelectionGlow", glow, RADIUS + GLOW_REACH).Fill(Margin::All(-GLOW_REACH)).Do(Fadeable()),
             RoundedRim("Outline", Colors::WHITE, RADIUS),
-            Rounded("Face", Color::Hex(0x8FC4FF), RADIUS - RIM).Fill(Margin::All(RIM))
-                .Do(Gradient(Color::Hex(0x90A0F0))),
-            Icon("Shadow", "soft-shadow", 112, Theme::INK.WithAlpha(0.6F)).At({0, -42}).Scale({1, 0.6F, 1}),
+            RoundedArea("Face", Color::Hex(0x6FA4FA), RADIUS - RIM).Fill(Margin::All(RIM)),
+        }).With<KeepsSolid>(),
+        Group("Skin", {Node("Model").Size(Vec2(96)), Glyph("None", "glyph-close", 64).Inactive()})
+            .With<KeepsSolid>(),
+        Group("LockOverlay", {
+            Plain("Veil", SHELF).Fill(Margin::All(-1)),
+            Icon("Lock", "lock", 48).At(Anchor::BOTTOM_RIGHT, {-24, 26}).With<KeepsSolid>(),
         }),
-        Group("Skin", {Node("Model").Size(Vec2(96)), Glyph("None", "glyph-close", 64).Inactive()}),
-        Icon("LockOverlay", "lock", 48).At(Anchor::BOTTOM_RIGHT, {-24, 26}),
         Icon("CheckMark", "check-badge", 48).At(Anchor::BOTTOM_RIGHT, {-16, 16}).Do(PopIn()),
         Icon("Notification", "alert-badge", 44).At(Anchor::TOP_RIGHT, {-12, -12})
             .Do(PopIn(AnimatedUiElement::Importance::HIGH)),
@@ -138,11 +147,13 @@ Node ShopPanel() {
     const Node stroke = Plain("Stroke", Theme::INK).Size({2000, Theme::OUTLINE}).AtBottom(0).Do(Floating());
     // clang-format off
     return Group("Panel", {0, PANEL_HEIGHT}, {
-        Across(Plain("Sheet", Theme::PAPER), -OVERHANG, SHEET_TOP + OVERHANG).Do(BlocksPointer()).With<BottomCover>(),
+        Across(Node("Sheet"), -OVERHANG, SHEET_TOP + OVERHANG).Do(BlocksPointer()).With<BottomCover>(),
+        Across(Plain("Footer", Theme::PAPER), -OVERHANG, SHELF_BOTTOM + OVERHANG),
+        Across(Plain("Header", Theme::PAPER), SHEET_TOP - Theme::GAP, Theme::GAP),
         Across(Plain("NoTabDecoration", Theme::INK), SHEET_TOP, Theme::OUTLINE),
         Across(Node("Tabs", {Row("Buttons", 16, {stroke})}), SHEET_TOP, TAB_HEIGHT),
-        Across(RoundedArea("Shelf", SHELF, Theme::PANEL_RADIUS), SHELF_BOTTOM, SHELF_HEIGHT, SHELF_INSET),
-        Across(Node("Skins"), SHELF_BOTTOM, SHELF_HEIGHT, SHELF_INSET),
+        Across(Plain("Shelf", SHELF), SHELF_BOTTOM, SHELF_HEIGHT),
+        Across(Node("Skins"), SHELF_BOTTOM, SHELF_HEIGHT),
         PageIndicator(),
         Across(Node("PageNavigationButtons", {
             PageButton("PreviousButton", "glyph-back").AtLeft(4).OnClick(&SkinsMenu::OnPreviousPageButtonPressed),
