@@ -20,13 +20,13 @@ constexpr Color VAULT = Color::Hex(0x32246E);
 constexpr Color NICHE = Color::Hex(0x5443A8);
 constexpr Color GLOW = Color::Hex(0xFFE9A0);
 constexpr float WIDTH = 520;
+constexpr float FRAME = 7;
 const Vec2 CELL{160, 164};
 constexpr float CELL_GAP = 6;
 constexpr float CHEST_FOOT_Y = -38;
 
 // A gilt frame around a dark ground.
 Node Framed(std::string name, Vec2 size, Color ground, std::vector<Node> children) {
-    constexpr float FRAME = 7;
     // clang-format off
     return Group(std::move(name), size, {
         RoundedRim("Outline", Theme::INK, Theme::PANEL_RADIUS + Theme::OUTLINE).Fill(Margin::All(-Theme::OUTLINE)),
@@ -101,9 +101,10 @@ Node Block(int index) {
 
 // Nothing flat comes between the chests, so they are drawn in one go.
 Node Vault() {
-    const Vec2 inside = CELL * 3.0F + 2 * CELL_GAP;
+    const Vec2 size{WIDTH, 532};
+    const Vec2 inside = size - 2 * FRAME;
     const Vec2 offset = (CELL + CELL_GAP) / 2.0F;
-    Node vault = Framed("ChestRect", {WIDTH, 532}, NICHE, {});
+    Node vault = Framed("ChestRect", size, NICHE, {});
     for (const float side : {-1.0F, 1.0F}) {
         vault.Child(Plain("Post", VAULT).Size({CELL_GAP, inside.y}).At({side * offset.x, 0}));
         vault.Child(Plain("Shelf", VAULT).Size({inside.x, CELL_GAP}).At({0, side * offset.y}));
