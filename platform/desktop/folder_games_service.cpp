@@ -102,7 +102,7 @@ void FolderGamesService::Read(const Metadata& opened, Callback done) {
 
 void FolderGamesService::Commit(const Metadata& changed, Bytes data, Callback done) {
     const auto commit = [disk = Disk::Current(), changed, data = std::move(data)](const std::string& path) {
-        if (ReadMetadata(*disk, path).playedSeconds > changed.playedSeconds) return Answer{.failure = "Conflict"};
+        if (ReadMetadata(*disk, path).playedSeconds >= changed.playedSeconds) return Answer{.failure = "Conflict"};
         const nlohmann::json json{{"playedSeconds", changed.playedSeconds}, {"description", changed.description}};
         disk->WriteAtomically(path, data);
         disk->WriteAtomically(MetadataPath(path), json.dump());

@@ -140,8 +140,7 @@ void GameSave::Save(std::string_view name) const {
 
 bool GameSave::SaveNow(std::string_view name) const {
     Save(name);
-    Internal::GameSaveManager::instance->Flush();
-    return Disk::FileExists(LocalSaves::Path(name)) && LocalSaves::Load(name) == writer.Data();
+    return type == Type::WRITE && Internal::GameSaveManager::instance->SaveNow(std::string(name), writer.Data());
 }
 
 }  // namespace Daub

@@ -32,6 +32,12 @@ void GameSaveManager::Save(std::string name, Bytes data) {
     if (quitting || Engine::IsPaused()) Flush();
 }
 
+bool GameSaveManager::SaveNow(const std::string& name, const Bytes& data) {
+    Save(name, data);
+    Flush();
+    return Disk::FileExists(LocalSaves::Path(name)) && LocalSaves::Load(name) == data;
+}
+
 void GameSaveManager::LateUpdate() {
     if (currentWrite && currentWrite->task.IsDone()) FinishCurrentWrite();
     if (writerStarted && !currentWrite && !saveQueue.empty()) BeginNextWrite();

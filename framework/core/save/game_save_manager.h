@@ -21,6 +21,9 @@ public:
     // Replaces what is queued for that file, if anything is.
     void Save(std::string name, Bytes data);
 
+    // Waits for the disk, and answers whether the file is there as it was given.
+    [[nodiscard]] bool SaveNow(const std::string& name, const Bytes& data);
+
     // Both block: until everything queued is on the disk, or only the file that is being written.
     void Flush();
     void FinishCurrentWrite();

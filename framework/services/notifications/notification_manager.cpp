@@ -67,6 +67,8 @@ void NotificationManager::Start() {
     ResourceManager::AddToLoadingQueue(this, &NotificationManager::Init, {"LevelManager"});
     EventManager::AddListener<Events::Core::Init>(this, &NotificationManager::OnInit);
     EventManager::AddListener<Events::Core::SessionStart>(this, &NotificationManager::OnSessionStart);
+    // The file is all that knows what is scheduled here, so another device's copy must not take its place.
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, [this] { save.Save(); });
 }
 
 void NotificationManager::Init() {

@@ -49,8 +49,7 @@ void PGSManager::SignInCallback(bool success) {
 
 Routine PGSManager::SignInAndLoadInternal() {
     SignIn();
-    co_await WaitUntil([this] { return lastSignInOver; });
-    if (!lastSignInSuccessful) co_return;
+    // The load waits for the sign-in itself, so that there is no moment between the two in which to sign out.
     PGSSaveManager::Current().LoadAll(true);
     co_await WaitUntil([] { return PGSSaveManager::Current().IsLoadAllOver(); });
     ResetGameWithNewCloudSaves();

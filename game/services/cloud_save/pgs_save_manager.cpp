@@ -21,6 +21,26 @@ constexpr double LATE_LOAD_POLL_SECONDS = 0.1;
 constexpr float RESET_TIME_SCALE = 0.0001F;
 constexpr int64_t PLAYED_SECONDS_PER_COMMIT = 60;
 
+bool IsAheadOfThisDevice(const SaveTable& table) {
+    const Bytes* progress = table.Find(LevelManager::SAVE_FILE_NAME);
+    if (!progress || progress->size() < 2 * sizeof(int32_t)) return false;
+    BinaryReader in(*progress);
+    in.ReadInt();
+    return LevelManager::instance->commonLevelNumber < in.ReadInt();
+}
+
+bool WriteLocally(const std::string& fileName, const Bytes& data) {
+    return Internal::GameSaveManager::instance->SaveNow(fileName, data);
+}
+
+// The level goes last, and only after all others. Until then the cloud stays ahead, and the next start adopts it again.
+bool WriteLocally(const SaveTable& table) {
+    for (const auto& [fileName, data] : table.Entries()) {
+        if (!data.empty() && fileName != LevelManager::SAVE_FILE_NAME && !WriteLocally(fileName, data)) return false;
+    }
+    return WriteLocally(LevelManager::SAVE_FILE_NAME, *table.Find(LevelManager::SAVE_FILE_NAME));
+}
+
 }  // namespace
 
 void PGSSaveManager::Start() {
@@ -65,14 +85,18 @@ Routine PGSSaveManager::ReadBundle(SavedGames::DataSource source) {
         Log::Error("Could not find or open \"{}\"", MONOLITH_SAVE_FILE);
         co_return;
     }
-    const SavedGames::Metadata opened = lastAnswer->metadata;
+    judgedPlayedSeconds = lastAnswer->metadata.playedSeconds;
+    co_await Read(lastAnswer->metadata, &saves);
+}
+
+Routine PGSSaveManager::Read(SavedGames::Metadata opened, std::optional<SaveTable>* table) {
     co_await Ask([&opened](SavedGames& client, SavedGames::Callback done) { client.Read(opened, std::move(done)); });
     if (lastAnswer->failure.empty()) {
-        saves = UnpackMonolith(std::move(lastAnswer->data));
+        *table = UnpackMonolith(std::move(lastAnswer->data));
     } else {
         Log::Error("Failed to load file with message: {}", lastAnswer->failure);
     }
-    if (!saves) Log::Error("Could not load \"{}\"", MONOLITH_SAVE_FILE);
+    if (!*table) Log::Error("Could not load \"{}\"", MONOLITH_SAVE_FILE);
 }
 
 Routine PGSSaveManager::InitialWait() {
@@ -103,37 +127,23 @@ Routine PGSSaveManager::ResetWithCloudSaveInternal() {
 }
 
 bool PGSSaveManager::IsCloudSaveWorthLoading() const {
-    const Bytes* progress = saves ? saves->Find(LevelManager::SAVE_FILE_NAME) : nullptr;
-    if (!progress || progress->size() < 2 * sizeof(int32_t)) return false;
-    BinaryReader in(*progress);
-    in.ReadInt();
-    return LevelManager::instance->commonLevelNumber < in.ReadInt();
+    return saves && IsAheadOfThisDevice(*saves);
 }
 
 bool PGSSaveManager::Decide() {
     if (!saves || cloudSaveAvailable) return false;
     Internal::GameSaveManager::instance->Flush();
     const bool cloudWins = IsCloudSaveWorthLoading();
-    if (cloudWins) {
-        WriteTableLocally();
-    } else {
+    if (!cloudWins) {
         saves = SaveTable();
+    } else if (!WriteLocally(*saves)) {
+        Log::Error("Could not store the files of \"{}\" on this device", MONOLITH_SAVE_FILE);
+        DisableCloudSaveSave();
+        return false;
     }
     AddMissingLocalFiles();
     cloudSaveAvailable = true;
     return cloudWins;
-}
-
-void PGSSaveManager::WriteTableLocally() const {
-    const auto write = [](const std::string& fileName, const Bytes& data) {
-        Internal::GameSaveManager::instance->Save(fileName, data);
-        Internal::GameSaveManager::instance->Flush();
-    };
-    // The level goes last. A crash before that leaves the cloud ahead, and the next start adopts it again.
-    for (const auto& [fileName, data] : saves->Entries()) {
-        if (!data.empty() && fileName != LevelManager::SAVE_FILE_NAME) write(fileName, data);
-    }
-    write(LevelManager::SAVE_FILE_NAME, *saves->Find(LevelManager::SAVE_FILE_NAME));
 }
 
 void PGSSaveManager::AddMissingLocalFiles() {
@@ -163,16 +173,24 @@ Routine PGSSaveManager::CommitBundle(Bytes bundle) {
         Log::Error("Could not open \"{}\" for saving", MONOLITH_SAVE_FILE);
         co_return;
     }
+    SavedGames::Metadata changed = lastAnswer->metadata;
+    if (cloudSaveAvailable && changed.playedSeconds != judgedPlayedSeconds) {
+        // Another device has committed. If it is ahead, its bundle stays for the next start to adopt.
+        std::optional<SaveTable> theirs;
+        co_await Read(changed, &theirs);
+        if (!theirs || IsAheadOfThisDevice(*theirs)) co_return;
+    }
     // The player may have signed out meanwhile.
     if (!cloudSaveAvailable) co_return;
 
-    SavedGames::Metadata changed = lastAnswer->metadata;
     changed.playedSeconds += PLAYED_SECONDS_PER_COMMIT;
     changed.description = "Saved at " + WallClock::Format(WallClock::LocalNow());
     co_await Ask([&](SavedGames& client, SavedGames::Callback done) {
         client.Commit(changed, std::move(bundle), std::move(done));
     });
-    if (!lastAnswer->failure.empty()) {
+    if (lastAnswer->failure.empty()) {
+        judgedPlayedSeconds = changed.playedSeconds;
+    } else {
         Log::Error("\"{}\" save failed: {}", MONOLITH_SAVE_FILE, lastAnswer->failure);
         Log::Error("Could not save \"{}\"", MONOLITH_SAVE_FILE);
     }

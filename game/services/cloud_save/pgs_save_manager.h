@@ -41,16 +41,19 @@ private:
     // Sends a request and waits until its answer is in `lastAnswer`.
     Routine Ask(std::function<void(SavedGames&, SavedGames::Callback)> request);
     Routine Open(SavedGames::DataSource source);
+    // Fills an absent table, unless the read fails or the bundle is damaged.
+    Routine Read(SavedGames::Metadata opened, std::optional<SaveTable>* table);
 
     // Answers whether the cloud copy has won, after which the owners have to reload their files.
     bool Decide();
-    void WriteTableLocally() const;
     void AddMissingLocalFiles();
 
     // Absent until a load has succeeded.
     std::optional<SaveTable> saves;
     SaveTable saveQueue;
     std::optional<SavedGames::Answer> lastAnswer;
+    // Of the cloud copy as this device last loaded or committed it. Every commit raises it.
+    int64_t judgedPlayedSeconds = 0;
     bool loadAllOver = false;
     bool committing = false;
     // The bundle has been judged: it serves the reads, and saves are committed.

@@ -5,6 +5,8 @@
 #include "engine/core/frame_hooks.h"
 #include "engine/files/disk.h"
 #include "engine/time/time.h"
+#include "framework/core/save/local_saves.h"
+#include "framework/services/notifications/notification_save.h"
 #include "framework/skins/skins_manager.h"
 #include "game/services/cloud_save/pgs_manager.h"
 #include "game/services/cloud_save/pgs_save_manager.h"
@@ -49,8 +51,8 @@ public:
     void Authenticate(SignInKind kind, std::function<void(bool)> done) override {
         const double due = Time::UnscaledNow() + trouble.signInSeconds;
         RunState<FrameHooks>().deliver.emplace_back([this, kind, done, due]() mutable {
-            if (done && Time::UnscaledNow() >= due)
-                FolderGamesService::Authenticate(kind, std::exchange(done, nullptr));
+            if (!done || holdSignIn || Time::UnscaledNow() < due) return;
+            FolderGamesService::Authenticate(kind, std::exchange(done, nullptr));
         });
     }
     void Open(const std::string& name, DataSource source, Callback done) override {
@@ -62,6 +64,8 @@ public:
     void Commit(const Metadata& changed, Bytes data, Callback done) override {
         if (!Fails(done)) FolderGamesService::Commit(changed, data, done);
     }
+
+    bool holdSignIn = false;
 
 private:
     bool Fails(const Callback& done) {
@@ -81,7 +85,11 @@ protected:
     void StartOn(const std::string& device, Trouble trouble = {}) {
         Quit();
         options.dataDir = dataDir.Path() + "/" + device;
-        options.prepare = [trouble] { ProvideService<GamesService>(std::make_shared<TroubledService>(trouble)); };
+        options.prepare = [this, trouble] {
+            const auto troubled = std::make_shared<TroubledService>(trouble);
+            service = troubled.get();
+            ProvideService<GamesService>(troubled);
+        };
         Play("enter");
     }
     void PressSignInButton() { Play("until shown SignInButton\nwait 1\ntap SignInButton\nwait 2\nenter"); }
@@ -108,6 +116,7 @@ protected:
     static constexpr const char* NEW_PLAYER = "level 1, 0 gems, 0 keys";
     static constexpr const char* PHONE = "level 12, 500 gems, 2 keys, skin";
     TempDir cloud;
+    TroubledService* service = nullptr;
 };
 
 TEST_F(CloudSaveTest, ProgressGoesBothWaysAndIsKeptOffline) {
@@ -172,6 +181,75 @@ TEST_F(CloudSaveTest, ASignInGoesOnWhenThePlayerStartsALevelMeanwhile) {
     StartOn("tablet", {.signInSeconds = 5});
     Play("wait 5\ntap SignInButton\nswipe U\nuntil hidden StartMenu\nuntil level 12\nenter");
     EXPECT_EQ(Progress(), PHONE);
+}
+
+TEST_F(CloudSaveTest, ACloudCopyThatArrivesUnderAnyScreenLeavesALevelToPlay) {
+    PutPhoneInTheCloud();
+    const char* const errands[] = {
+        "tap StartMenu/Skins\nwait 1\ntap SkinsMenu/BuyButton",
+        "tap ButtonsBar/Roulette\nwait 1\ntap SpinButton",
+        "tap ButtonsBar/Missions\nwait 1",
+        "tap StartMenu/Challenge\nwait 1",
+        ("console setkeys 3\nsolve\nwait 5\ntap WinMenu/RewardButton\n"
+         "until shown ChestRoomButton\nwait 1\ntap ChestRoomButton\nwait 2\ntap 0.5 0.5"),
+    };
+    Quit();
+    const Bytes phone = Bundle();
+    for (int device = 0; const char* errand : errands) {
+        SCOPED_TRACE(errand);
+        Disk().WriteAtomically(BundlePath(), phone);
+        StartOn(std::to_string(device++));
+        Reach(10, 900, 0);
+        service->holdSignIn = true;
+        Play(std::string("tap SignInButton\n") + errand);
+        service->holdSignIn = false;
+        Play("until level 12\nwait 1\nenter\nwait 1");
+        EXPECT_EQ(State("screens"), "StartMenu,LevelNumberIndicator");
+        EXPECT_GE(Number("gems"), 500);
+        EXPECT_EQ(State("keys"), "2");
+        EXPECT_FALSE(SecondBall().IsLocked());
+        Play("solve");
+        Quit();
+    }
+}
+
+TEST_F(CloudSaveTest, ARunningGameDoesNotOverwriteADeviceThatHasGotAhead) {
+    PutPhoneInTheCloud();
+    Quit();
+    const Bytes phone = Bundle();
+    std::filesystem::remove(BundlePath());
+    StartOn("tablet");
+    PressSignInButton();
+
+    Disk().WriteAtomically(BundlePath(), phone);
+    Disk().WriteAtomically(BundlePath() + ".json", R"({"playedSeconds": 1000000})");
+    Reach(2, 30, 0);
+    EXPECT_EQ(Bundle(), phone);
+    Reach(13, 40, 0);
+    EXPECT_EQ(*UnpackMonolith(Bundle())->Find("gems.bin"), LocalSaves::Load("gems.bin"));
+}
+
+TEST_F(CloudSaveTest, AWinningBundleThatCannotBeStoredWholeIsAdoptedAtALaterStart) {
+    PutPhoneInTheCloud();
+    StartOn("tablet");
+    const std::string blocked = LocalSaves::Path("gems.bin");
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    PressSignInButton();
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::Contains(testing::StartsWith("Could not store")));
+    std::filesystem::remove(blocked);
+    StartOn("tablet");
+    EXPECT_EQ(Progress(), PHONE);
+}
+
+TEST_F(CloudSaveTest, ADeviceKeepsItsOwnRecordOfWhatItHasScheduled) {
+    PutPhoneInTheCloud();
+    options.seed = 2;
+    StartOn("tablet");
+    Reach(11, 0, 0);
+    const auto record = LocalSaves::Load(NotificationSave::SAVE_FILE_NAME);
+    PressSignInButton();
+    EXPECT_EQ(LocalSaves::Load(NotificationSave::SAVE_FILE_NAME), record);
 }
 
 TEST_F(CloudSaveTest, AfterAFailedLoadNeitherSideIsTouched) {
