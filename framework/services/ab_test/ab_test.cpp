@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/core/debug/p_debug.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/singleton.h"
 #include "framework/core/save/game_save.h"
@@ -89,9 +90,15 @@ void AbTest::Save() const {
 void AbTest::Init() const {
     for (int index = 0; index < TEST_COUNT; ++index) {
         const Test& test = tests[index];
+        if (!test.IsActive()) continue;
         const SavedValue* saved = Find(test.key);
-        if (!saved || !test.HasVariant(saved->variant) || !saved->newUser) continue;
-        Service<AnalyticsClient>().SetCustomDimension(index + 1, GetGroupName(test.GetVariantId(saved->variant)));
+        if (!saved) {
+            PDebug::EditorLogError("Test is not Initialized!");
+        } else if (!test.HasVariant(saved->variant)) {
+            PDebug::EditorLogError("Variant is not Reinitialized!");
+        } else if (saved->newUser) {
+            Service<AnalyticsClient>().SetCustomDimension(index + 1, GetGroupName(test.GetVariantId(saved->variant)));
+        }
     }
 }
 

@@ -39,6 +39,7 @@ public:
         void Init();
         bool CheckValidity() const;
         bool IsActive() const;
+        bool IsInitializedAndActive() const { return IsActive(); }
         bool HasVariant(const std::string& variant) const;
         // 0 for a variant that it does not have.
         int GetVariantId(const std::string& variant) const;
