@@ -9,9 +9,7 @@
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/core/ui/ui.h"
 #include "framework/progression/level_manager.h"
-#include "framework/progression/progression_events.h"
 #include "framework/services/ads/ad_manager.h"
-#include "framework/services/analytics/analytics.h"
 #include "framework/skins/prize_payout.h"
 #include "framework/skins/skin_prizes.h"
 #include "framework/skins/skins_manager.h"
@@ -38,9 +36,7 @@ void Settle(std::optional<ChestRoomManager::RewardToken>& owed) {
     const auto token = std::exchange(owed, std::nullopt);
     if (!token) return;
     if (const auto* special = std::get_if<SpecialReward>(&*token)) return SkinOf(*special).Unlock();
-    const int gems = std::get<CommonReward>(*token).value;
-    EventManager::Call(Events::Progression::AddGems(gems));
-    Analytics::OnEarnGems(gems, Analytics::GemSource::CHEST);
+    PrizePayout::PayGems(std::get<CommonReward>(*token).value, Analytics::GemSource::CHEST);
 }
 
 void Reveal(const ChestRoomManager::RewardToken& token, SceneObject& reward) {
@@ -55,7 +51,7 @@ void Reveal(const ChestRoomManager::RewardToken& token, SceneObject& reward) {
     } else {
         const int gems = std::get<CommonReward>(token).value;
         gem.Child<Text>("Text").text = std::to_string(gems);
-        EventManager::Call(Events::UI::AddGemParticlesWorld(gem.Position(), gems / PrizePayout::GEMS_PER_PARTICLE));
+        PrizePayout::CelebrateGems(gem.Position(), gems / PrizePayout::GEMS_PER_PARTICLE);
     }
     reward.SetActive(true);
     Ui::PlayAppearAnimation(reward);

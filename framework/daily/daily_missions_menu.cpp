@@ -1,7 +1,6 @@
 #include "framework/daily/daily_missions_menu.h"
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/text.h"
 #include "framework/core/haptics/vibration_manager.h"
 #include "framework/core/ui/animated_ui_element.h"
 #include "framework/core/ui/countdown.h"
@@ -40,7 +39,8 @@ void DailyMissionsMenu::OnShow() {
     InitRows();
     InitRewards(true);
 
-    StartRoutine(UpdateClock());
+    StartRoutine(
+        Countdown::Run(Object().Child("Missions/Time"), "New Missions In ", [] { return Manager().NextTime(); }));
     StartRoutine(WaitForReady());
     Manager().OnSeenMissions();
 }
@@ -82,22 +82,13 @@ void DailyMissionsMenu::ShowPrizeModel(SceneObject& holder) const {
 
 void DailyMissionsMenu::OnRewardClaimed(int index) {
     VibrationManager::Heavy();
-    if (index == Manager().GetSpecialMissionIndex() && selectedSkinPrize) {
+    if (index == Manager().GetSpecialMissionIndex() && selectedSkinPrize && selectedSkinPrize->skin->IsLocked()) {
         selectedSkinPrize->Unlock();
         PrizePayout::CelebrateSkin(Object().Child("Effects/SkinEffect"),
                                    Row(index).Object().Child("Skin/Item").Position());
     } else {
         PrizePayout::CelebrateGems(Row(index).GetGemPosition(), GEM_PARTICLE_COUNT);
         PrizePayout::PayGems(Manager().GetMissionByIndex(index).GetReward(Manager().config.gemCountBase));
-    }
-}
-
-Routine DailyMissionsMenu::UpdateClock() {
-    Countdown::StartHand(Object().Child("Missions/Time/Clock/Hand"));
-    auto& label = Object().Child<Text>("Missions/Time/Text");
-    while (true) {
-        Countdown::Write(label, Manager().NextTime() - WallClock::LocalNow(), "New Missions In ");
-        co_await WaitRealtime(1);
     }
 }
 

@@ -29,7 +29,6 @@ private:
     void InitRewards(bool resetSpecial);
     void ShowPrizeModel(SceneObject& holder) const;
 
-    Routine UpdateClock();
     Routine WaitForReady();
     void SkipSeries();
     Routine ReshowMissions(bool ad);

@@ -33,7 +33,7 @@ void DailyRewardMenu::OnShow() {
     if (auto& calendar = Object().Child<CanvasGroup>("Rewards"); !calendar.blocksRaycasts) Ui::Show(calendar);
     InitElements();
     InitRewards();
-    StartRoutine(UpdateClock());
+    StartRoutine(Countdown::Run(Object().Child("Rewards/Time"), "Next Reward In ", [this] { return nextTime; }));
     StartRoutine(WaitForReady());
 }
 
@@ -118,15 +118,6 @@ void DailyRewardMenu::Pay(int day) const {
         const int gems = Reward().config.rewards.at(day).count;
         PrizePayout::CelebrateGems(Tile(day).GetGemPosition(), gems / PrizePayout::GEMS_PER_PARTICLE);
         PrizePayout::PayGems(gems);
-    }
-}
-
-Routine DailyRewardMenu::UpdateClock() {
-    Countdown::StartHand(Object().Child("Rewards/Time/Clock/Hand"));
-    auto& label = Object().Child<Text>("Rewards/Time/Text");
-    while (true) {
-        Countdown::Write(label, nextTime - WallClock::LocalNow(), "Next Reward In ");
-        co_await WaitRealtime(1);
     }
 }
 

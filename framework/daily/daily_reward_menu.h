@@ -33,7 +33,6 @@ private:
     void ChooseSkinPrizes();
     void Pay(int day) const;
 
-    Routine UpdateClock();
     Routine WaitForReady();
     Routine ShowNewDay();
 

@@ -121,7 +121,12 @@ void RouletteMenu::InitParts() {
 
 void RouletteMenu::InitRewards() {
     const Roulette& roulette = *Roulette::instance;
-    if (selectedSkinPrizes && !roulette.IsReady()) return;
+    if (selectedSkinPrizes && !roulette.IsReady()) {
+        for (int sector = 0; sector < SECTOR_COUNT; ++sector) {
+            if (roulette.IsRewardAvailable(sector) && !SkinPrizeOf(sector)) Part(sector).ShowGems(GemsOf(sector));
+        }
+        return;
+    }
 
     const auto& prizes = roulette.config.prizes;
     const auto skinSectors = std::ranges::count(prizes, Roulette::PrizeType::SKIN, &Roulette::PrizeData::type);

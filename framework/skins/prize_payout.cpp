@@ -4,7 +4,6 @@
 #include "engine/scene/scene_object.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/progression/progression_events.h"
-#include "framework/services/analytics/analytics.h"
 
 namespace Daub::PrizePayout {
 namespace {
@@ -13,9 +12,9 @@ constexpr int SKIN_PARTICLE_COUNT = 50;
 
 }  // namespace
 
-void PayGems(int count) {
+void PayGems(int count, Analytics::GemSource source) {
     EventManager::Call(Events::Progression::AddGems{count});
-    Analytics::OnEarnGems(count, Analytics::GemSource::ROULETTE);
+    Analytics::OnEarnGems(count, source);
 }
 
 void CelebrateGems(Vec3 from, int particleCount) {

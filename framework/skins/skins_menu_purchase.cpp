@@ -109,11 +109,10 @@ void SkinsMenuPagesManager::OnAdButtonPressed() {
 
 void SkinsMenuPagesManager::OnAdWatched() {
     const Vec3 from = Panel().Child("Buttons/AdButton").Position();
-    EventManager::Call(Events::Progression::AddGems(GetAdGems()));
-    EventManager::Call(Events::UI::AddGemParticlesWorld(from, AD_GEM_PARTICLES));
+    PrizePayout::PayGems(GetAdGems(), Analytics::GemSource::AD);
+    PrizePayout::CelebrateGems(from, AD_GEM_PARTICLES);
     UpdateButtons(GetPageIndex());
     UpdateTabs(false);
-    Analytics::OnEarnGems(GetAdGems(), Analytics::GemSource::AD);
 }
 
 }  // namespace Daub

@@ -33,4 +33,13 @@ void StartHand(SceneObject& hand) {
         .Unscaled();
 }
 
+Routine Run(Ref<SceneObject> clock, std::string prefix, std::function<Ticks()> moment) {
+    StartHand(clock->Child("Clock/Hand"));
+    const Ref<Text> label = clock->Child<Text>("Text");
+    while (true) {
+        Write(*label, moment() - WallClock::LocalNow(), prefix);
+        co_await WaitRealtime(1);
+    }
+}
+
 }  // namespace Daub::Countdown

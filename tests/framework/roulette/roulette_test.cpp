@@ -133,6 +133,8 @@ TEST_F(RouletteTest, ASkinSectorUnlocksItsSkinOrGivesGemsWhenThereIsNoneToWin) {
     EXPECT_EQ(Number("gems"), 0);
 
     Play("console skins.unlockall\nwait 2");
+    Reopen();
+    EXPECT_TRUE(Wheel().ChildAt(won == 0 ? 6 : 2).Child("Gem").IsActive());
     Play(WATCH_AND_SPIN);
     EXPECT_EQ(Number("gems"), won == 0 ? 70 : 30);
     Play("background 21600\nwait 1.5");
