@@ -42,10 +42,20 @@ void CameraController::Start() {
     EventManager::AddListener<Events::UI::WorldNoLongerOccluded>(this,
                                                                  [this] { camera->farClip = initialFarClipPlane; });
     EventManager::AddListener<Events::Skins::SkinPreviewStart>(this, &CameraController::OnSkinPreviewStart);
-    EventManager::AddListener<Events::Skins::SkinPreviewEnd>(this, [this] { Animate(initialPosition, initialAngles); });
+    EventManager::AddListener<Events::Skins::SkinPreviewEnd>(this, &CameraController::OnSkinPreviewEnd);
+}
+
+void CameraController::LateUpdate() {
+    if (framedAspect && framedAspect != Camera::Aspect() && !previewing) FrameLevel();
 }
 
 void CameraController::OnInit() {
+    previewing = false;
+    FrameLevel();
+}
+
+void CameraController::FrameLevel() {
+    framedAspect = Camera::Aspect();
     const Vec2 size = LevelGenerator::instance->GetCurrentLevelSize();
     const float tilt = Radians(X_ROTATION);
     const float viewWidthPerDistance = 2 * Camera::Aspect() * std::tan(Radians(camera->fieldOfView / 2));
@@ -60,8 +70,14 @@ void CameraController::OnInit() {
 }
 
 void CameraController::OnSkinPreviewStart() {
+    previewing = true;
     const Vec3 ball = PlayerController::instance->Object().Position();
     Animate(PREVIEW_POSITION + Vec3(ball.x, 0, ball.z), PREVIEW_ANGLES);
+}
+
+void CameraController::OnSkinPreviewEnd() {
+    previewing = false;
+    Animate(initialPosition, initialAngles);
 }
 
 void CameraController::Animate(Vec3 position, Vec3 angles) {

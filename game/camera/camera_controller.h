@@ -2,6 +2,8 @@
 // and stops drawing the world while a screen hides it.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 
@@ -13,8 +15,12 @@ public:
 
 private:
     void Start() override;
+    // Unlike a phone, a window can change its shape in the middle of a level.
+    void LateUpdate() override;
     void OnInit();
+    void FrameLevel();
     void OnSkinPreviewStart();
+    void OnSkinPreviewEnd();
     void Animate(Vec3 position, Vec3 angles);
     Routine ShakeRoutine(float magnitude, float duration);
 
@@ -23,6 +29,8 @@ private:
     // The framing of the current level.
     Vec3 initialAngles{0};
     Vec3 initialPosition{0};
+    std::optional<float> framedAspect;
+    bool previewing = false;
 };
 
 }  // namespace Daub

@@ -1,5 +1,6 @@
 #include "game/camera/camera_controller.h"
 
+#include "engine/core/display.h"
 #include "framework/skins/skins_events.h"
 #include "tests/support/maze_test.h"
 
@@ -18,6 +19,14 @@ TEST_F(CameraTest, TheWidestAndTheTallestMazesLeaveRoomForTheHud) {
             EXPECT_LT(std::abs(point.y - 0.5F), 0.41F) << "level " << level;
         }
     }
+}
+
+TEST_F(CameraTest, KeepsTheMazeInViewWhenTheWindowIsNarrowed) {
+    Load("level", 54);
+    Display::Current().size = {432, 960};
+    Play("wait 0.1");
+    const Vec2i size = Maze().GetMap().Size();
+    EXPECT_LT(Camera::Main()->WorldToViewport(CellToWorld(size, size, 0.6F)).x, 0.97F);
 }
 
 TEST_F(CameraTest, ReturnsToTheLevelsViewAfterAPreviewAShakeAndAnOcclusion) {
