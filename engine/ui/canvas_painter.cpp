@@ -7,12 +7,17 @@ namespace {
 
 // Greyed things are also lifted towards white, so that they look pale and not dirty.
 constexpr float GREY_LIFT = 0.18F;
+// A cool grey sits better among bright colours than a neutral one.
+constexpr Color GREY_TINT{0.95F, 0.96F, 1.24F};
 
 void MakeGrey(FlatVertex& vertex) {
     const Color color = vertex.color;
     const float luma = 0.299F * color.r + 0.587F * color.g + 0.114F * color.b;
-    vertex.color = Color{luma, luma, luma, color.a}.Lighter(GREY_LIFT);
-    if (vertex.mode == FlatVertex::Mode::TEXTURE) vertex.mode = FlatVertex::Mode::GREY_TEXTURE;
+    vertex.color = (Color{luma, luma, luma, color.a} * GREY_TINT).Lighter(GREY_LIFT);
+    vertex.color.b = Clamp01(vertex.color.b);
+    // A picture that is given a colour is white itself, and has none to lose.
+    const bool ownColors = color.WithAlpha(1) == Colors::WHITE;
+    if (ownColors && vertex.mode == FlatVertex::Mode::TEXTURE) vertex.mode = FlatVertex::Mode::GREY_TEXTURE;
 }
 
 }  // namespace

@@ -2,15 +2,20 @@
 
 #include "engine/core/display.h"
 #include "framework/chest_room/chest_room_menu.h"
+#include "framework/common_ui/rate_offer.h"
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/core/ui/ui_manager_base.h"
+#include "framework/core/ui/wait_overlay.h"
 #include "framework/daily/daily.h"
 #include "framework/daily/daily_reward_menu.h"
 #include "framework/road_map/road_map.h"
 #include "framework/services/ads/ad_manager.h"
 #include "game/ball/player_controller.h"
 #include "game/game_manager.h"
+#include "game/scenes/services/desktop_views.h"
 #include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_share_sheet.h"
+#include "platform/services.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/maze_solver.h"
 #include "tools/driver/object_view.h"
@@ -144,6 +149,22 @@ void OpenDailyReward() {
     Daily::instance->dailyReward->Init();
     UiManagerBase::main->Hide("Inventory/Keys");
     UiManagerBase::main->Show<DailyRewardMenu>(true);
+}
+
+void OpenDialog(Driver& driver, std::string_view name) {
+    if (!UiManagerBase::main) throw DriverError("the game is still loading");
+    if (name == "rate") {
+        UiManagerBase::main->Show<RateOffer>(true);
+    } else if (name == "wait") {
+        UiManagerBase::main->Show<WaitOverlay>(true);
+    } else if (name == "message") {
+        UiManagerBase::main->Invoke("ShowMessage", {std::string("Something went wrong. Please try again later.")});
+    } else if (name == "share") {
+        ProvideService<ShareSheet>(std::make_shared<DesktopShareSheet>(OutsideEffects::CARRY_OUT, ShareSheetLayout));
+        driver.TapObject("ShareButton");
+    } else {
+        throw DriverError("dialog takes rate, wait, message or share");
+    }
 }
 
 void FinishAd(Driver& driver) {

@@ -14,6 +14,8 @@ void GoToNextLevel(Driver& driver);
 
 // Starts the daily reward and shows its calendar, neither of which the game ever does.
 void OpenDailyReward();
+// Shows "rate", "wait", "message" or "share": the dialogs that no driven play brings up.
+void OpenDialog(Driver& driver, std::string_view name);
 
 // Both wait for a full-screen ad and close it: after its end, or at once.
 void FinishAd(Driver& driver);

@@ -116,7 +116,7 @@ Node RoundButton(std::string name, std::string_view icon, ButtonStyle style, flo
 }
 
 Node CloseButton(std::string name) {
-    return RoundButton(std::move(name), "glyph-close", ButtonStyle::ALERT, 60).At(Anchor::TOP_RIGHT, {-18, -14});
+    return RoundButton(std::move(name), "glyph-close", ButtonStyle::ALERT).At(Anchor::TOP_RIGHT, {-18, -14});
 }
 
 Node ToggleSwitch(std::string name) {

@@ -30,11 +30,12 @@ struct CoursePoint {
 constexpr Color SIDE_SHADE{1.04F, 0.98F, 1.16F};
 constexpr Color FOOT_SHADE{0.9F, 0.84F, 1.08F};
 
-// One strip with blended normals looks round at this size, and a large maze has hundreds of them.
+// One strip with blended normals looks round at this size, and a large maze has hundreds of them. It meets the top at
+// an angle, or the edge would be a blur from close by.
 constexpr SectionPoint WALL_SECTION[] = {
     {WALL_LIP, -0.1F, 90, FOOT_SHADE},
     {WALL_LIP, WALL_BODY_HEIGHT - WALL_LIP * 0.8F, 60, SIDE_SHADE},
-    {0, WALL_BODY_HEIGHT, 0, Colors::WHITE},
+    {0, WALL_BODY_HEIGHT, 42, SIDE_SHADE},
 };
 constexpr Vec2 FRONT_RIGHT{0.5F, -0.5F};
 constexpr CoursePoint SIDE_COURSE[] = {{{-0.5F, -0.5F}, 0}, {FRONT_RIGHT, 0}};

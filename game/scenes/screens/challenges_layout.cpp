@@ -11,8 +11,10 @@
 namespace Daub {
 namespace {
 
-constexpr Color SKY = Color::Hex(0x8F8BFF);
-constexpr Color DUSK_TINT = Color::Hex(0x9A84C8);
+constexpr Color SKY = Color::Hex(0xFFB27A);
+constexpr Color DUSK_TINT = Color::Hex(0xF08CFF);
+// Over the grey that the menu gives a locked entry.
+constexpr Color LOCKED_GLAZE = Color::Hex(0x6252FF).WithAlpha(0.5F);
 constexpr float ENTRY_RADIUS = 28;
 const Vec2 ENTRY_SIZE{152, 144};
 constexpr float HEADER_HEIGHT = 232;
@@ -28,7 +30,7 @@ Node Entry(int number) {
             Rounded("Glint", Colors::WHITE.WithAlpha(0.7F), FULLY_ROUND).Size({20, 9})
                 .At(Anchor::TOP_LEFT, {22, -18}).Rotation({0, 0, 36}),
         }).Do(Pressable()),
-        Icon("Lock", "lock", 72).At({0, 6}),
+        Rounded("Lock", LOCKED_GLAZE, ENTRY_RADIUS).Child(Icon("Icon", "lock", 72).At({0, 6})),
         Row("NumberLayout", 4, {
             InlineLabel("Number", std::to_string(number), TextStyle::BANNER),
             VideoBadge(52).Named("Video").Do(PopIn(AnimatedUiElement::Importance::HIGH)),

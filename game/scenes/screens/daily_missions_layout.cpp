@@ -40,7 +40,7 @@ Sprite MissionIcon(const IDailyMission& mission) {
 }
 
 Node Bar(Color color) {
-    const Vec2 size{200, 36};
+    const Vec2 size{204, 48};
     return Group("ProgressBar", size, {Group("Base", {ProgressBar("FillParent", size, color)})})
         .Do([](SceneObject& bar) { bar.Child("Base/FillParent/Text").SetParent(&bar); })
         .Do(Fadeable());
@@ -83,7 +83,7 @@ Node MissionRow(int number) {
     return RowCard(fmt::format("Mission{}", number), ROW_SIZE, Theme::CARD, {
         Label("Description", TextStyle::HEADING).Size({216, 40}).Inside(Anchor::TOP_LEFT, {TEXT_INSET, 22})
             .Do(FontSize(26)).Do(AlignLeft()).Do(Fadeable()),
-        Bar(Theme::GO).Inside(Anchor::BOTTOM_LEFT, {TEXT_INSET, 36}),
+        Bar(Theme::GO).Inside(Anchor::BOTTOM_LEFT, {TEXT_INSET, 28}),
         Row("Prize", 4, {Icon("Gem", "gem", 40), InlineLabel("Count", "", TextStyle::LIGHT)})
             .At(Anchor::TOP_RIGHT, {-82, -27}),
         AdButton("Skip", ROW_BUTTON_SIZE, 36).Inside(Anchor::BOTTOM_RIGHT, {14, 18}).Do(OnChild("Text", FontSize(26))),
@@ -97,7 +97,7 @@ Node SpecialRow() {
     return RowCard("Special", SPECIAL_SIZE, GOLD, {
         Paragraph("Description", "", TextStyle::HEADING).Size({208, 72}).Inside(Anchor::TOP_LEFT, {TEXT_INSET, 20})
             .Do(FontSize(26)).Do(AlignLeft()).Do(Fadeable()),
-        Bar(Theme::VIDEO).Inside(Anchor::BOTTOM_LEFT, {TEXT_INSET, 36}),
+        Bar(Theme::VIDEO).Inside(Anchor::BOTTOM_LEFT, {TEXT_INSET, 28}),
         Rays("Rays", 168, Colors::WHITE).At(Anchor::RIGHT, prizeAt),
         Column("Prize", -4, {Icon("Gem", "gem-pile", 96), InlineLabel("Count", "", TextStyle::BUTTON)})
             .At(Anchor::RIGHT, prizeAt),

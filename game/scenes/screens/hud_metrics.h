@@ -7,8 +7,8 @@
 namespace Daub::Hud {
 
 // Two rows along the top: round buttons on the left, counters on the right.
-inline constexpr float ROW_HEIGHT = 64;
-inline constexpr float ROW_PITCH = 76;
+inline constexpr float ROW_HEIGHT = 72;
+inline constexpr float ROW_PITCH = 80;
 
 // The inset from the top left corner of the round button in that column and row.
 inline Vec2 CornerSlot(int column, int row) {

@@ -19,7 +19,7 @@ Node InGameMenuLayout() {
             .Inside(Anchor::TOP_LEFT, Hud::CornerSlot(0, 0)).Do(InSafeArea())
             .OnClick(&InGameMenu::OnResetButtonPressed)
             .OnClick([] { SceneTransitionManager::instance->RestartGameScene(); }),
-        PushButton("SkipButton", "Skip", ButtonStyle::VIDEO).Size({160, Hud::ROW_HEIGHT})
+        PushButton("SkipButton", "Skip", ButtonStyle::VIDEO).Size({152, Hud::ROW_HEIGHT})
             .Inside(Anchor::TOP_LEFT, Hud::CornerSlot(0, 1)).Do(InSafeArea())
             .Do(Fadeable()).With<SkipLevelButton>().OnClick(&SkipLevelButton::OnPressed),
     });

@@ -10,14 +10,16 @@
 namespace Daub {
 namespace {
 
+constexpr float ICON_INSET = 32;
+
 // A counter's place in the top right corner.
 struct Place {
     float width = 0;
     float row = 0;
 
-    float CenterY() const { return -(Theme::SCREEN_MARGIN + Hud::ROW_HEIGHT / 2 + row * Hud::ROW_HEIGHT); }
+    float CenterY() const { return -(Theme::SCREEN_MARGIN + Hud::ROW_HEIGHT / 2 + row * Hud::ROW_PITCH); }
     Vec2 Center() const { return {-Theme::SCREEN_MARGIN - width / 2, CenterY()}; }
-    Vec2 IconCenter() const { return {-Theme::SCREEN_MARGIN - width + Hud::ROW_HEIGHT / 2, CenterY()}; }
+    Vec2 IconCenter() const { return {-Theme::SCREEN_MARGIN - width + ICON_INSET, CenterY()}; }
 };
 constexpr Place GEMS{152, 0};
 constexpr Place KEYS{136, 1};

@@ -17,18 +17,18 @@ namespace {
 
 constexpr Color SHELF = Color::Hex(0x3A46A8);
 constexpr Color TAB_INK = Color::Hex(0x1F7FE0);
-const Vec2 CELL{134, 134};
-constexpr float CELL_GAP = 12;
+const Vec2 CELL{148, 148};
+constexpr float CELL_GAP = 8;
 
 // Heights above the bottom of the safe area.
 constexpr float FOOTER_Y = Theme::AD_BAR_HEIGHT + 60;
 constexpr float SHELF_BOTTOM = FOOTER_Y + 62;
-constexpr float SHELF_HEIGHT = 484;
+constexpr float SHELF_HEIGHT = 516;
 constexpr float INDICATOR_HEIGHT = 28;
 constexpr float SHEET_TOP = SHELF_BOTTOM + SHELF_HEIGHT + Theme::GAP;
 constexpr float TAB_HEIGHT = 72;
 constexpr float PANEL_HEIGHT = SHEET_TOP + TAB_HEIGHT;
-constexpr float SHELF_INSET = 12;
+constexpr float SHELF_INSET = 4;
 // How far the sheet reaches on below the safe area.
 constexpr float OVERHANG = 160;
 
@@ -79,10 +79,10 @@ Node Cell() {
             RoundedRim("Outline", Colors::WHITE, RADIUS),
             RoundedArea("Face", Color::Hex(0x6FA4FA), RADIUS - RIM).Fill(Margin::All(RIM)),
         }).With<KeepsSolid>(),
-        Group("Skin", {Node("Model").Size(Vec2(96)), Glyph("None", "glyph-close", 64).Inactive()})
+        Group("Skin", {Node("Model").Size(Vec2(116)), Glyph("None", "glyph-close", 64).Inactive()})
             .With<KeepsSolid>(),
         Group("LockOverlay", {
-            Plain("Veil", SHELF).Fill(Margin::All(-1)),
+            Plain("Veil", SHELF.WithAlpha(0.66F)).Fill(Margin::All(-1)),
             Icon("Lock", "lock", 48).At(Anchor::BOTTOM_RIGHT, {-24, 26}).With<KeepsSolid>(),
         }),
         Icon("CheckMark", "check-badge", 48).At(Anchor::BOTTOM_RIGHT, {-16, 16}).Do(PopIn()),
@@ -114,7 +114,7 @@ Node PageIndicator() {
 }
 
 Node PageButton(std::string name, std::string_view glyph) {
-    return RoundButton(std::move(name), glyph, ButtonStyle::NEUTRAL, 48);
+    return RoundButton(std::move(name), glyph, ButtonStyle::NEUTRAL, 48).Size({40, 88});
 }
 
 Node Footer(Node node) {

@@ -93,7 +93,9 @@ Node Gesture() {
 Node Invitation() {
     // clang-format off
     return SafeArea("StartOverlay", {
-        Label("Text", "Swipe to paint!", TextStyle::TITLE).Size({360, 56}).AtTop(168).Do(BlocksPointer()),
+        Label("Text", "Swipe\nto paint!", TextStyle::TITLE).Size({184, 88}).AtTop(96)
+            .Do(FontSize(34)).Do(Tinted(Theme::KEY.Lighter(0.3F)))
+            .Set<Text>([](Text& label) { label.lineHeight = 1; }).Do(BlocksPointer()),
         Gesture().AtBottom(208),
     }).With<PointerRelay>().With<StartOverlay>().Inactive();
     // clang-format on
@@ -108,13 +110,11 @@ Node CornerButton(std::string name, std::string_view icon, int column, int row) 
 
 Node SignIn() {
     // clang-format off
-    return BevelButton("SignInButton", Theme::NEUTRAL, {
-        Glyph("Icon", "glyph-cloud", 36).AtLeft(14, 4).Do(Floating()),
-        Label("Text", "Sign in", TextStyle::SMALL_LIGHT).Size({92, 32}).At({20, 4}).Do(Floating()).Do(Fadeable()),
-        Icon("Wait", "glyph-spinner", 32).At({20, 4}).Do(Floating()).Do(Fadeable(0))
+    return CornerButton("SignInButton", "glyph-cloud", 1, 1).Children({
+        Label("Text", "Sign in", TextStyle::SMALL_LIGHT).Size({80, 32}).At({0, -26}).Do(Fadeable()),
+        Glyph("Wait", "glyph-spinner", 32).At({0, -24}).Do(Fadeable(0))
             .Set<RotatingUiElement>([](RotatingUiElement& spinner) { spinner.period = 1; }),
-    }, 1).Size({160, Hud::ROW_HEIGHT}).Inside(Anchor::TOP_LEFT, Hud::CornerSlot(1, 1)).Do(InSafeArea()).Do(PopIn())
-        .With<SignInButton>().OnClick(&SignInButton::OnPressed);
+    }).With<SignInButton>().OnClick(&SignInButton::OnPressed);
     // clang-format on
 }
 

@@ -44,7 +44,12 @@ Node FullScreenAdLayout() {
         Panel("Card", {496, 720}, {
             AdTag(Theme::VIDEO).Inside(Anchor::TOP_LEFT, {32, 32}),
             Column("Content", 32, {
-                Well("Poster", {432, 360}, {Icon("Picture", "paint-bucket", 224)}),
+                Well("Poster", {432, 360}, {
+                    Rays("Rays", 344),
+                    Icon("Splat", "splat", 96, Theme::KEY).At({-152, 112}),
+                    Icon("Splat", "splat", 80, Theme::GO).At({160, -120}).Rotation({0, 0, 140}),
+                    Icon("Picture", "paint-bucket", 224),
+                }, Theme::NEUTRAL.Lighter(0.3F)),
                 Label("Headline", "A short break", TextStyle::HEADING).Size({432, 48}).Do(FontSize(40)),
                 VideoStatus(),
             }).At({0, -24}),

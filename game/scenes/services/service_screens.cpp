@@ -13,17 +13,23 @@ namespace Daub {
 
 // clang-format off
 Node AdBarLayout() {
+    const Node splat = Icon("Splat", "splat", 28, Theme::SOFT_INK);
     return Plain("AdBar", Theme::INK)
         .Size({0, Theme::AD_BAR_HEIGHT}).Pivot(Anchor::BOTTOM).At(Anchor::BOTTOM, {0, 0}).FillWidth()
+        // Seen until a banner covers it.
+        .Child(Row("Wordmark", 24, {splat, Icon("Logo", "logo", 96), splat})
+            .At(Anchor::TOP, {0, -Theme::AD_BAR_HEIGHT / 2}))
         .With<AdBar>();
 }
 
 Node WaitOverlayLayout() {
     return Screen<WaitOverlay>("WaitOverlay", {
         Backdrop(),
-        Icon("Spinner", "glyph-spinner", 112).At({0, 32})
-            .Set<RotatingUiElement>([](RotatingUiElement& spinner) { spinner.period = 1; }),
-        Label("Text", "Loading...", TextStyle::BUTTON).At({0, -64}),
+        Panel("Box", {272, 256}, {
+            Icon("Spinner", "glyph-spinner", 112, Theme::NEUTRAL).At({0, 32})
+                .Set<RotatingUiElement>([](RotatingUiElement& spinner) { spinner.period = 1; }),
+            Label("Text", "Loading...", TextStyle::HEADING).Size({224, 48}).At({0, -64}),
+        }).Do(NoPopIn()),
     });
 }
 

@@ -24,6 +24,7 @@ using MakeTemplate = UnlockableSkin::MakeTemplate;
 
 // The camera's, so that the counter faces it squarely.
 constexpr float VIEW_TILT = 78;
+constexpr Color PLAIN_SAMPLE = Color::Hex(0xFFF3D1);
 
 Node Ball(std::string_view id, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, float roll) {
     return Node(std::string(id)).With<MeshRenderer>(mesh, material).With<BallSkinRotationController>(Vec3(0), roll);
@@ -36,21 +37,21 @@ Node PaintedBall(std::string_view id, std::shared_ptr<Mesh> mesh, float roll) {
 
 Node CounterBall() {
     const Vec3 towardsCamera = BallPainter::Face(0, VIEW_TILT - 90);
-    const auto mesh = BallPainter(ToyColors::RED).Spot(towardsCamera, 58, ToyColors::SNOW).Build();
+    const auto mesh = BallPainter(ToyColors::RED).Build();
     return PaintedBall("limited-moves", mesh, 0)
         .Child(Node("Text")
                    .Position(towardsCamera * 0.56F)
                    .Rotation({VIEW_TILT, 0, 0})
                    .Set<WorldText>([](WorldText& text) {
                        // One digit fills the ball, and two shrink until they just fit across it.
-                       text.fontSize = 0.95F;
+                       text.fontSize = 1;
                        text.minFontSize = 0.5F;
-                       text.box = {0.88F, 2};
+                       text.box = {0.95F, 2};
                        text.letterSpacing = -0.02F;
                        text.weight = 0.04F;
-                       text.color = ToyColors::COAL;
-                       text.outlineWidth = 0.05F;
-                       text.outlineColor = ToyColors::SNOW;
+                       text.color = Colors::WHITE;
+                       text.outlineWidth = 0.1F;
+                       text.outlineColor = ToyColors::COAL;
                    }));
 }
 
@@ -71,11 +72,11 @@ MakeTemplate FindBall(std::string_view id) {
     return nullptr;
 }
 
-// A slab of two by two cells, with the pattern laid on from above.
+// A small slab with the pattern laid on from above.
 std::shared_ptr<Mesh> SampleBlock() {
-    constexpr float CELLS = 2;
+    constexpr float CELLS = 1.5F;
     constexpr Color SIDE_SHADE{0.74F, 0.74F, 0.84F};
-    Mesh block = Meshes::RoundedBox({1, 0.3F, 1}, 0.06F);
+    Mesh block = Meshes::RoundedBox({1, 0.34F, 1}, 0.1F);
     for (MeshVertex& vertex : block.vertices) {
         vertex.uv = Vec2(0.5F + vertex.position.x, 0.5F - vertex.position.z) * CELLS;
         vertex.color = Lerp(SIDE_SHADE, Colors::WHITE, Clamp01(vertex.normal.y));
@@ -83,18 +84,24 @@ std::shared_ptr<Mesh> SampleBlock() {
     return Share(std::move(block));
 }
 
-SceneObject& WallBlock(std::string_view id, std::shared_ptr<const Texture> texture) {
+// The maze takes the material of the first renderer, which is never drawn.
+SceneObject& WallBlock(std::string_view id, std::shared_ptr<const Texture> walls, std::shared_ptr<Material> sample) {
     const auto& block = OncePerRun([] { return SampleBlock(); });
     return Node(std::string(id))
-        .With<MeshRenderer>(block, Materials::Lit(Colors::WHITE, std::move(texture)))
+        .Child(Node("Walls").With<MeshRenderer>(block, Materials::Lit(Colors::WHITE, std::move(walls))).Inactive())
+        .Child(Node("Sample").With<MeshRenderer>(block, std::move(sample)))
         .MakeTemplate();
 }
 
 MakeTemplate FindWall(std::string_view id) {
-    if (id == "default") return []() -> SceneObject& { return WallBlock("default", nullptr); };
+    if (id == "default")
+        return []() -> SceneObject& { return WallBlock("default", nullptr, Materials::Lit(PLAIN_SAMPLE)); };
     for (const WallPattern& pattern : WallPatterns()) {
         if (pattern.id != id) continue;
-        return [&pattern]() -> SceneObject& { return WallBlock(pattern.id, PaintWallPattern(pattern)); };
+        return [&pattern]() -> SceneObject& {
+            return WallBlock(pattern.id, PaintWallPattern(pattern),
+                             Materials::Lit(Colors::WHITE, PaintWallSample(pattern)));
+        };
     }
     return nullptr;
 }

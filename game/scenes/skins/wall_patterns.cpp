@@ -244,33 +244,38 @@ constexpr Color ROSE = Color::Hex(0xFBB0C6);
 constexpr Color PEBBLE = Color::Hex(0xB9BDD0);
 
 constexpr std::array<WallPattern, 26> PATTERNS{{
-    {"bricks", Bricks, CLAY},
-    {"dots", Dots, SKY},
-    {"stripes", Stripes, ROSE},
-    {"checks", Checks, PEBBLE.Lighter(0.3F)},
-    {"planks", Planks, WOOD},
-    {"waves", Waves, SKY},
-    {"tiles", Tiles, MINT},
-    {"zigzag", Zigzag, LILAC},
-    {"honeycomb", Honeycomb, HONEY},
-    {"hearts", Hearts, ROSE},
-    {"stars", Stars, HONEY},
-    {"scales", Scales, MINT},
-    {"tartan", Tartan, CLAY},
-    {"studs", Studs, SKY},
-    {"sprinkles", Sprinkles, LILAC},
-    {"weave", Weave, WOOD},
-    {"argyle", Argyle, LILAC},
-    {"flowers", Flowers, ROSE},
-    {"paws", Paws, WOOD},
-    {"circuit", Circuit, MINT},
-    {"cobbles", Cobbles, PEBBLE},
-    {"leopard", Leopard, WOOD},
-    {"snowflakes", Snowflakes, SKY},
-    {"jigsaw", Jigsaw, CLAY},
-    {"cubes", Cubes, LILAC},
-    {"ripples", Ripples, HONEY},
+    {"bricks", Bricks, CLAY, Color::Hex(0xE8553E), Color::Hex(0xFFE9C9)},
+    {"dots", Dots, SKY, Color::Hex(0x2F8CFF), Color::Hex(0xFFFFFF)},
+    {"stripes", Stripes, ROSE, Color::Hex(0xFFFFFF), Color::Hex(0xFF4F8B)},
+    {"checks", Checks, PEBBLE.Lighter(0.3F), Color::Hex(0xFFFFFF), Color::Hex(0x3B3E7A)},
+    {"planks", Planks, WOOD, Color::Hex(0xF7B05B), Color::Hex(0x8A4420)},
+    {"waves", Waves, SKY, Color::Hex(0x7FE6FF), Color::Hex(0x1668E0)},
+    {"tiles", Tiles, MINT, Color::Hex(0x14C2A0), Color::Hex(0xFFFBE0)},
+    {"zigzag", Zigzag, LILAC, Color::Hex(0xFFDD55), Color::Hex(0x8A3FF0)},
+    {"honeycomb", Honeycomb, HONEY, Color::Hex(0xFFDF3D), Color::Hex(0xD96A0B)},
+    {"hearts", Hearts, ROSE, Color::Hex(0xFFD6E4), Color::Hex(0xF5275F)},
+    {"stars", Stars, HONEY, Color::Hex(0x4636C9), Color::Hex(0xFFDD3F)},
+    {"scales", Scales, MINT, Color::Hex(0x7DF5C4), Color::Hex(0x078A86)},
+    {"tartan", Tartan, CLAY, Color::Hex(0xFF5A55), Color::Hex(0x2B2160)},
+    {"studs", Studs, SKY, Color::Hex(0xFFD92E), Color::Hex(0xE0620D)},
+    {"sprinkles", Sprinkles, LILAC, Color::Hex(0xFF6FB5), Color::Hex(0xFFFFFF)},
+    {"weave", Weave, WOOD, Color::Hex(0xFFD98A), Color::Hex(0xB5561F)},
+    {"argyle", Argyle, LILAC, Color::Hex(0xC9F56B), Color::Hex(0x14894F)},
+    {"flowers", Flowers, ROSE, Color::Hex(0x3DC965), Color::Hex(0xFFFFFF)},
+    {"paws", Paws, WOOD, Color::Hex(0xFFC46B), Color::Hex(0x6B3418)},
+    {"circuit", Circuit, MINT, Color::Hex(0x0B7A55), Color::Hex(0xC6FF6B)},
+    {"cobbles", Cobbles, PEBBLE, Color::Hex(0xD9DEF5), Color::Hex(0x4B4F94)},
+    {"leopard", Leopard, WOOD, Color::Hex(0xFFBE3D), Color::Hex(0x4A2412)},
+    {"snowflakes", Snowflakes, SKY, Color::Hex(0x2BA6F5), Color::Hex(0xFFFFFF)},
+    {"jigsaw", Jigsaw, CLAY, Color::Hex(0xFF8A2B), Color::Hex(0xFFF6E0)},
+    {"cubes", Cubes, LILAC, Color::Hex(0xF3C9FF), Color::Hex(0x7426DB)},
+    {"ripples", Ripples, HONEY, Color::Hex(0xFF5A6E), Color::Hex(0xFFE866)},
 }};
+
+std::shared_ptr<Texture> Paint(const WallPattern& pattern, Color ground, Color ink) {
+    return Textures::Generate(Vec2i(TILE_PIXELS),
+                              [&](Vec2 point) { return Lerp(ground, ink, Clamp01(pattern.inkAt(point))); });
+}
 
 }  // namespace
 
@@ -279,9 +284,11 @@ std::span<const WallPattern> WallPatterns() {
 }
 
 std::shared_ptr<Texture> PaintWallPattern(const WallPattern& pattern) {
-    return Textures::Generate(Vec2i(TILE_PIXELS), [&pattern](Vec2 point) {
-        return Lerp(Colors::WHITE, pattern.ink, INK_STRENGTH * Clamp01(pattern.inkAt(point)));
-    });
+    return Paint(pattern, Colors::WHITE, Lerp(Colors::WHITE, pattern.ink, INK_STRENGTH));
+}
+
+std::shared_ptr<Texture> PaintWallSample(const WallPattern& pattern) {
+    return Paint(pattern, pattern.sampleGround, pattern.sampleInk);
 }
 
 }  // namespace Daub

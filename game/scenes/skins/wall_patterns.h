@@ -16,11 +16,15 @@ struct WallPattern {
     float (*inkAt)(Vec2 point);
     // Kept light, so that the paint stays the loudest thing in the maze.
     Color ink;
+    // The bold colours of the small block that stands for the skin in the shop and among prizes.
+    Color sampleGround;
+    Color sampleInk;
 };
 
 std::span<const WallPattern> WallPatterns();
 
 // White where there is no ink, to be tinted by the world's wall colour.
 std::shared_ptr<Texture> PaintWallPattern(const WallPattern& pattern);
+std::shared_ptr<Texture> PaintWallSample(const WallPattern& pattern);
 
 }  // namespace Daub

@@ -7,7 +7,6 @@
 namespace Daub {
 namespace {
 
-constexpr Color FLOOR = Color::Hex(0x474B7E);
 constexpr Color PINK = Color::Hex(0xFF4F9A);
 const Vec2 LOGO_PLACE{0, 130};
 // The wordmark lies this far to the right in its picture.
@@ -22,7 +21,7 @@ Node Splat(Vec2 anchor, Vec2 offset, float size, float angle, Color color) {
 
 // The unseen image of "Fill" says how much of the paint shows.
 Node Bar() {
-    Node paint = Rounded("Paint", Colors::WHITE, FULLY_ROUND).Do(Gradient(Colors::WHITE.Darker(0.22F)));
+    Node paint = Rounded("Paint", Colors::WHITE, FULLY_ROUND).Do(Gradient({1, 0.8F, 0.9F, 1}));
     Node gloss = Rounded("Gloss", Colors::WHITE.WithAlpha(0.5F), FULLY_ROUND).Fill({16, 6, 16, 23});
     Node fill = Plain("Fill", Colors::CLEAR).Children({paint, gloss}).Do(Clipped()).Set<Image>([](Image& image) {
         image.fill = Image::Fill::HORIZONTAL;
@@ -31,7 +30,7 @@ Node Bar() {
                  {
                      Rounded("Outline", Theme::INK, FULLY_ROUND).Fill({-4, -4, -4, -9}),
                      Rounded("Rim", Theme::PAPER, FULLY_ROUND),
-                     Rounded("FillParent", FLOOR, FULLY_ROUND).Fill(Margin::All(9)).Child(fill),
+                     Rounded("FillParent", Theme::INK, FULLY_ROUND).Fill(Margin::All(9)).Child(fill),
                  })
         .Do(Fadeable())
         .With<LoadingBar>();

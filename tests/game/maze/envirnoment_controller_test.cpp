@@ -89,7 +89,7 @@ TEST_F(MazeBuilder, EveryWallTakesItsPatternFromTheSkinAndItsColourFromTheWorld)
     ASSERT_NE(firstWorld, secondWorld);
 
     const UnlockableSkin& skin = SkinsManager::instance->GetSkin("maze", 2);
-    const Texture* pattern = skin.GetTemplate().FindInChildren<MeshRenderer>()->material->texture.get();
+    const Texture* pattern = skin.GetTemplate().Child<MeshRenderer>("Walls").material->texture.get();
     SkinsManager::instance->SetCurrentSkin("maze", skin.GetId());
     expectWalls(pattern, firstWorld);
     Load("level", 11);

@@ -18,7 +18,8 @@ TEST_F(SkinCatalogueTest, EveryPackFillsThreePagesWithModelsThatFitACell) {
         EXPECT_EQ(pack.skins.size(), 27U);
         EXPECT_EQ(pack.skins.front(), "default");
         for (const std::string& id : pack.skins) {
-            const Bounds bounds = FindSkinTemplate(pack.id, id)().Get<MeshRenderer>().mesh->ComputeBounds();
+            const Bounds bounds =
+                FindSkinTemplate(pack.id, id)().FindInChildren<MeshRenderer>(Search::ALL)->mesh->ComputeBounds();
             EXPECT_NEAR(bounds.Size().x, 1.05F, 0.26F) << id;
             EXPECT_LT(glm::length(bounds.Center()), 0.15F) << id;
         }
