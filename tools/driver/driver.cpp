@@ -56,6 +56,7 @@ Driver::~Driver() = default;
 
 void Driver::Step() {
     if (Engine::IsQuitRequested()) throw DriverError("the game has quit");
+    ++frameCount;
     Engine& engine = application.GetEngine();
     engine.SettleBackgroundWork();
     if (profile) return profile->RunFrame(engine, GetRenderer(), FRAME_SECONDS);

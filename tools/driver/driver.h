@@ -55,6 +55,7 @@ public:
     static void QueueSwipe(char direction);
     void PressKey(KeyboardKey key, bool withShift = false);
     void Type(std::string text);
+    void StepUntilInputIsSeen();
 
     Texture Picture();
     FrameProfile Profile(double seconds);
@@ -64,10 +65,10 @@ public:
     Engine& GetEngine() { return application.GetEngine(); }
 
     int ErrorCount() const { return errorCount; }
+    int64_t FrameCount() const { return frameCount; }
 
 private:
-    void StepUntilInputIsSeen();
-
+    int64_t frameCount = 0;
     int errorCount = 0;
     Log::Listener errorCounter;
     std::optional<TempDir> temporaryData;

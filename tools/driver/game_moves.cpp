@@ -17,6 +17,7 @@
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/services.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/game_state.h"
 #include "tools/driver/maze_solver.h"
 #include "tools/driver/object_view.h"
 
@@ -36,6 +37,19 @@ constexpr const char* PLAIN_WAYS_ON[] = {
 constexpr int MAX_TAPS_AFTER_WIN = 50;
 // The list comes back after a challenge.
 constexpr const char* LEAVE_CHALLENGES = "ChallengesMenu/BackButton";
+
+// What leaves a screen without a video. The first that can be tapped is.
+constexpr const char* WAYS_OUT[] = {
+    "FullScreenAd/CloseButton", "Console/CloseButton",
+    "ShareSheet/CloseButton",   "MessageBox/CloseButton",
+    "SettingsMenu/CloseButton", "SkinsMenu/BackButton",
+    "RouletteMenu/BackButton",  "DailyMissionsMenu/BackButton",
+    "ChallengeBox/Cancel",      "ChallengesMenu/CloseButton",
+    LEAVE_CHALLENGES,           "ChallengeStartMenu/HomeButton",
+    "FailMenu/DeclineButton",
+};
+constexpr double LOOK_AGAIN_SECONDS = 0.25;
+constexpr int MAX_LOOKS = 400;
 
 bool IsInState(GameManager::State state) {
     return GameManager::instance && GameManager::instance->state == state;
@@ -104,9 +118,13 @@ bool IsTappable(std::string_view path) {
 }
 
 // Null while there is nothing to do but wait.
+const char* FirstTappable(std::span<const char* const> paths) {
+    const auto found = std::find_if(paths.begin(), paths.end(), IsTappable);
+    return found == paths.end() ? nullptr : *found;
+}
+
 const char* PlainWayOn() {
-    const auto* found = std::find_if(std::begin(PLAIN_WAYS_ON), std::end(PLAIN_WAYS_ON), IsTappable);
-    return found == std::end(PLAIN_WAYS_ON) ? nullptr : *found;
+    return FirstTappable(PLAIN_WAYS_ON);
 }
 
 // In the chest room, which has no way out before that. A chest that is open already ignores its tap.
@@ -119,7 +137,35 @@ void SpendKeys(Driver& driver) {
     }
 }
 
+// Answers whether that won the level.
+bool TakeAStepTowardsAWin(Driver& driver) {
+    if (const char* wayOut = FirstTappable(WAYS_OUT)) {
+        driver.TapObject(wayOut);
+    } else if (const char* wayOn = PlainWayOn()) {
+        driver.TapObject(wayOn);
+    } else if (IsOnRoadMap()) {
+        LeaveRoadMap(driver);
+    } else if (IsWaitingForFirstTouch() || IsInState(GameManager::State::PLAYING)) {
+        WaitForRest(driver);
+        if (IsInState(GameManager::State::WON)) return false;
+        const PlayerController& ball = *PlayerController::instance;
+        SwipeThrough(driver, SolveMaze(ball.GetMap(), ball.GetMapPosition()).value_or(""));
+        return IsInState(GameManager::State::WON);
+    } else if (!ShowingAd() && !SceneTransitionManager::instance->IsTransitioning()) {
+        SpendKeys(driver);
+    }
+    return false;
+}
+
 }  // namespace
+
+void FindAndWinALevel(Driver& driver) {
+    driver.Until([] { return GameManager::instance && !IsInState(GameManager::State::PRE_INIT); }, "the game is up");
+    for (int looks = 0; !TakeAStepTowardsAWin(driver); ++looks) {
+        if (looks == MAX_LOOKS) throw DriverError("no level can be won from " + StateAsJson(driver));
+        driver.Wait(LOOK_AGAIN_SECONDS);
+    }
+}
 
 void EnterLevel(Driver& driver) {
     Arrive(driver);

@@ -12,6 +12,9 @@ void EnterLevel(Driver& driver);
 // From a won level: takes the plain reward, declines every video and offer, and enters the next level.
 void GoToNextLevel(Driver& driver);
 
+// From wherever the player is: backs out of every screen by taps alone, and then wins a level by swipes.
+void FindAndWinALevel(Driver& driver);
+
 // Starts the daily reward and shows its calendar, neither of which the game ever does.
 void OpenDailyReward();
 // Shows "rate", "wait", "message" or "share": the dialogs that no driven play brings up.

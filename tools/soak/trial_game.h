@@ -1,0 +1,40 @@
+// The game as the trials run it, and the saves that they start from.
+#pragma once
+
+#include <string>
+
+#include "tools/driver/driver.h"
+#include "tools/soak/folder_image.h"
+
+namespace Daub {
+
+// With the leaderboards on, a small screen and a fixed date.
+LaunchOptions TrialOptions(const std::string& dataDir, uint32_t seed = 1);
+
+// Of a player who has met every feature and has a cloud save.
+FolderImage VeteranSaves();
+// The same player signed out, so that the local files count.
+FolderImage SignedOut(FolderImage saves);
+// Only the features' own files, without their backups.
+FolderImage SaveFilesOf(FolderImage saves);
+
+// Remembers the first line of the log that shows a fault.
+class FaultWatch {
+public:
+    // A damaged file or a full disk is rightly reported as an error. An exception of any other cause never is.
+    enum class Faults { ANY_ERROR, EXCEPTIONS, EXCEPTIONS_BUT_FULL_DISK };
+
+    explicit FaultWatch(Faults faults);
+
+    // Throws that line.
+    void Check() const;
+
+private:
+    std::string firstFault;
+    Log::Listener listener;
+};
+
+// Starts the game, wins a level and quits, or throws.
+void ProvePlayable(const std::string& dataDir, FaultWatch::Faults faults);
+
+}  // namespace Daub
