@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(wildcard $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp'))
 
-.PHONY: build run test sanitize bench sheet format check packages
+.PHONY: build run test sanitize soak bench sheet format check packages
 
 build: packages build/build.ninja
 	cmake --build build
@@ -19,6 +19,11 @@ test: build
 sanitize: packages build-sanitize/build.ninja
 	cmake --build build-sanitize
 	ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure
+
+# The long forms of the trials in docs/testing.md.
+soak: build build-sanitize/build.ninja
+	cmake --build build-sanitize
+	JOBS=$(JOBS) scripts/soak
 
 bench: build
 	build/daub-bench

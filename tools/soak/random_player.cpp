@@ -6,6 +6,7 @@
 #include "engine/input/input_devices.h"
 #include "engine/scene/world.h"
 #include "engine/ui/control.h"
+#include "framework/core/debug/debug_console.h"
 #include "framework/road_map/road_map.h"
 #include "game/ball/player_controller.h"
 #include "tools/driver/maze_solver.h"
@@ -14,11 +15,13 @@
 namespace Daub {
 namespace {
 
-// Restless, browsing and swiping. Without moods, a stray touch would start the level long before any menu was explored.
-constexpr size_t MOOD_COUNT = 3;
+// Without moods, a stray touch would start the level long before any menu was explored.
+enum Mood : size_t { RESTLESS, BROWSING, SWIPING, MOOD_COUNT };
 constexpr size_t ACTIONS_PER_MOOD = 50;
 constexpr const char* TEXTS[] = {"a",       " ",        "Zoë 😀",
                                  "<b>{}%s", "\xFF\xC3", "a name far too long for any field to hold"};
+constexpr const char* CHEATS[] = {"win",      "fail",      "restart", "challenge 0", "bonus 1",
+                                  "level 40", "setkeys 3", "lockall", "unlockall"};
 constexpr double PAUSES[] = {0, 5, 100, 3600, 30 * 3600};
 constexpr double WAITS[] = {0.02, 0.05, 0.1, 0.2, 0.3, 0.5, 1, 3.5};
 constexpr double SECONDS_BETWEEN_SWIPES = 0.2;
@@ -60,6 +63,8 @@ std::string RandomPlayer::Act() {
     };
     // clang-format on
     if (dice.OneIn(ACTIONS_PER_MOOD)) mood = dice.Below(MOOD_COUNT);
+    // Or a challenge would be left before its moves ran out.
+    if (ObjectView::IsShown("ChallengeStartMenu") && dice.OneIn(2)) mood = SWIPING;
     size_t roll = dice.Below(100);
     for (const Habit& habit : HABITS) {
         if (roll < habit.share.at(mood)) return (this->*habit.act)();
@@ -137,6 +142,11 @@ std::string RandomPlayer::PlayWell() {
 }
 
 std::string RandomPlayer::PressKey() {
+    if (developerKeys && DebugConsole::instance && dice.OneIn(5)) {
+        const std::string cheat = dice.Pick(CHEATS);
+        DebugConsole::Execute(cheat);
+        return "console " + cheat;
+    }
     const bool anyKey = developerKeys && !dice.OneIn(3);
     const auto key = anyKey ? static_cast<KeyboardKey>(dice.Below(KEYBOARD_KEY_COUNT)) : KeyboardKey::ESCAPE;
     const bool withShift = anyKey && dice.OneIn(4);

@@ -13,7 +13,7 @@ namespace Daub {
 
 class RandomPlayer {
 public:
-    // Without the developer's keys, the only key is Escape.
+    // Without the developer's keys and console commands, the only key is Escape.
     RandomPlayer(Driver& game, Dice& chance, bool withDeveloperKeys)
         : driver(game), dice(chance), developerKeys(withDeveloperKeys) {}
 
