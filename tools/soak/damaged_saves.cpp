@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstring>
 
-#include "tools/soak/dice.h"
+#include "tools/driver/game_moves.h"
+#include "tools/soak/random_player.h"
 #include "tools/soak/soak.h"
 #include "tools/soak/trial_game.h"
 
@@ -9,7 +11,8 @@ namespace {
 
 constexpr size_t MOST_CHANGES = 6;
 // Counts, levels and times go wrong at their extremes.
-constexpr uint8_t TELLING_BYTES[] = {0x00, 0x01, 0x7F, 0x80, 0xFF};
+constexpr int32_t EXTREMES[] = {0, 1, -1, INT32_MIN, INT32_MAX, INT32_MAX - 1};
+constexpr int ACTIONS_AFTER_WIN = 80;
 
 bool IsInCloud(const std::string& name) {
     return name.starts_with("cloud/");
@@ -21,22 +24,33 @@ bool IsWorthDamaging(const FolderImage::value_type& file) {
 }
 
 // The cloud's files count on a new installation, and the local ones while the player is signed out.
-void ProveWith(const FolderImage& saves, bool fromCloud, const std::string& damage) {
+void ProveWith(const FolderImage& saves, bool fromCloud, const std::string& damage,
+               const AfterWin& afterWin = nullptr) {
     FolderImage installed = fromCloud ? saves : SignedOut(saves);
     if (fromCloud) std::erase_if(installed, [](const auto& file) { return file.first.starts_with("Saves/"); });
     const TempDir dataDir;
     WriteFolder(dataDir.Path(), installed);
     Log::Info("Starting with {}", damage);
-    ProvePlayable(dataDir.Path(), FaultWatch::Faults::EXCEPTIONS);
+    ProvePlayable(dataDir.Path(), FaultWatch::Faults::EXCEPTIONS, afterWin);
 }
 
 void Scramble(Bytes& content, Dice& dice) {
     for (size_t changes = 1 + dice.Below(MOST_CHANGES); changes > 0; --changes) {
-        const size_t start = dice.Below(content.size());
-        const size_t length = std::min(dice.OneIn(3) ? sizeof(int32_t) : 1, content.size() - start);
-        const auto value = dice.OneIn(2) ? dice.Pick(TELLING_BYTES) : static_cast<uint8_t>(dice.Below(256));
-        std::fill_n(&content[start], length, value);
+        const size_t at = dice.Below(content.size());
+        if (dice.OneIn(2)) {
+            content[at] = static_cast<uint8_t>(dice.Below(256));
+        } else {
+            const size_t start = dice.OneIn(2) ? at : at - at % sizeof(int32_t);
+            std::memcpy(&content[start], &dice.Pick(EXTREMES), std::min(sizeof(int32_t), content.size() - start));
+        }
     }
+}
+
+// What was loaded may do its harm only on the screen that shows it.
+void Explore(Driver& driver, Dice& dice) {
+    RandomPlayer player(driver, dice, false);
+    for (int action = 0; action < ACTIONS_AFTER_WIN; ++action) player.Act();
+    FindAndWinALevel(driver);
 }
 
 }  // namespace
@@ -68,7 +82,8 @@ void ScrambleSaves(uint32_t seed, int64_t rounds) {
         for (auto& file : saves) {
             if (IsWorthDamaging(file) && dice.OneIn(2)) Scramble(file.second, dice);
         }
-        ProveWith(saves, dice.OneIn(4), fmt::format("the changed bytes of round {}", round));
+        ProveWith(saves, dice.OneIn(4), fmt::format("the changed bytes of round {}", round),
+                  [&dice](Driver& driver) { Explore(driver, dice); });
     }
     fmt::print("scramble {}: a level was won in each of {} rounds\n", seed, rounds);
 }

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "framework/core/ui/ui_manager_base.h"
+#include "game/scenes/services/desktop_views.h"
+#include "platform/desktop/desktop_share_sheet.h"
+#include "platform/services.h"
 #include "tools/driver/game_moves.h"
 #include "tools/driver/game_state.h"
 #include "tools/soak/random_player.h"
@@ -53,6 +56,10 @@ void PlayAtRandom(uint32_t seed, int64_t frames) {
     LaunchOptions options = TrialOptions(dataDir.Path(), seed);
     options.size = dice.Pick(SIZES);
     if ((seed & WITHOUT_ADS) != 0) options.settings.emplace_back("app.ads=false");
+    // The driver would only log a share, and the sheet does nothing outside the window.
+    options.prepare = [] {
+        ProvideService<ShareSheet>(std::make_shared<DesktopShareSheet>(OutsideEffects::CARRY_OUT, ShareSheetLayout));
+    };
 
     const FaultWatch watch(FaultWatch::Faults::ANY_ERROR);
     Tally tally;

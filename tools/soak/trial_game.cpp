@@ -27,7 +27,8 @@ constexpr const char* VETERAN_SCRIPT = R"(
 )";
 
 bool IsFault(FaultWatch::Faults faults, std::string_view error) {
-    if (faults == FaultWatch::Faults::ANY_ERROR) return true;
+    // A mission says so, and completes itself, when the player owns every skin.
+    if (faults == FaultWatch::Faults::ANY_ERROR) return error != "No locked skins";
     if (faults == FaultWatch::Faults::EXCEPTIONS_BUT_FULL_DISK && error.ends_with(std::strerror(ENOSPC))) return false;
     return error.starts_with("Exception");
 }
@@ -74,11 +75,12 @@ void FaultWatch::Check() const {
     if (!firstFault.empty()) throw DriverError("the game logged: " + firstFault);
 }
 
-void ProvePlayable(const std::string& dataDir, FaultWatch::Faults faults) {
+void ProvePlayable(const std::string& dataDir, FaultWatch::Faults faults, const AfterWin& afterWin) {
     const FaultWatch watch(faults);
     {
         Driver driver(TrialOptions(dataDir));
         FindAndWinALevel(driver);
+        if (afterWin) afterWin(driver);
     }
     watch.Check();
 }

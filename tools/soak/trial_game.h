@@ -34,7 +34,9 @@ private:
     Log::Listener listener;
 };
 
+using AfterWin = std::function<void(Driver&)>;
+
 // Starts the game, wins a level and quits, or throws.
-void ProvePlayable(const std::string& dataDir, FaultWatch::Faults faults);
+void ProvePlayable(const std::string& dataDir, FaultWatch::Faults faults, const AfterWin& afterWin = nullptr);
 
 }  // namespace Daub
