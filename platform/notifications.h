@@ -42,7 +42,7 @@ public:
     virtual void Send(const Notification& notification, const std::string& channelId, int id) = 0;
     virtual void CancelScheduled(int id) = 0;
     virtual void CancelAllScheduled() = 0;
-    virtual void CancelAllDisplayed() = 0;
+    virtual void CancelAllReceived() = 0;
 
     // The notification whose tap launched the app, or NO_ID.
     virtual int GetRespondedId() const = 0;

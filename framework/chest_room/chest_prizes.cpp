@@ -15,6 +15,10 @@ bool IsSpecial(const Reward& row) {
     return row.type == ChestRoomConfig::RewardType::SPECIAL;
 }
 
+bool IsAvailable(const Reward& row, bool anySkinLocked) {
+    return anySkinLocked || !IsSpecial(row);
+}
+
 // The row's own alternative, or else the table's first row that can be given.
 Reward ReplaceSpecialReward(const Reward& row, const Table& table, bool anySkinLocked) {
     if (!row.specialAlternatives.empty()) {
@@ -22,31 +26,35 @@ Reward ReplaceSpecialReward(const Reward& row, const Table& table, bool anySkinL
         return {alternative.type, alternative.name, row.coefficient, alternative.commonValue, {}};
     }
     const auto available = std::find_if(table.begin(), table.end(),
-                                        [&](const Reward& other) { return anySkinLocked || !IsSpecial(other); });
+                                        [&](const Reward& other) { return IsAvailable(other, anySkinLocked); });
     return available == table.end() ? row : *available;
 }
 
 }  // namespace
 
+std::string ChestPrizes::LockedSkins::GetRandomLockedChestSkin() const {
+    return PRandom::Random(skinIds);
+}
+
 ChestPrizes::ChestPrizes(const Table& table, const std::vector<LockedSkins>& packs) : chosen(table.size(), false) {
     const bool anySkinLocked =
-        std::any_of(packs.begin(), packs.end(), [](const LockedSkins& pack) { return !pack.skinIds.empty(); });
+        std::any_of(packs.begin(), packs.end(), [](const LockedSkins& pack) { return pack.IsAnyChestSkinLocked(); });
     size_t specials = 0;
     for (Reward row : table) {
-        if (IsSpecial(row) && !anySkinLocked) row = ReplaceSpecialReward(row, table, anySkinLocked);
+        if (!IsAvailable(row, anySkinLocked)) row = ReplaceSpecialReward(row, table, anySkinLocked);
         const LockedSkins& pack = packs.at(std::min(specials, packs.size() - 1));
         if (IsSpecial(row)) {
             ++specials;
-            if (pack.skinIds.empty()) row = ReplaceSpecialReward(row, table, anySkinLocked);
+            if (!pack.IsAnyChestSkinLocked()) row = ReplaceSpecialReward(row, table, anySkinLocked);
         }
         // A stand-in that is special itself has no skin to name either; the table's first gems take its place.
-        if (IsSpecial(row) && pack.skinIds.empty()) {
+        if (IsSpecial(row) && !pack.IsAnyChestSkinLocked()) {
             row.specialAlternatives.clear();
             row = ReplaceSpecialReward(row, table, false);
         }
 
-        if (IsSpecial(row) && !pack.skinIds.empty()) {
-            tokens.emplace_back(SpecialReward{row.name, pack.packId, PRandom::Random(pack.skinIds)});
+        if (IsSpecial(row) && pack.IsAnyChestSkinLocked()) {
+            tokens.emplace_back(SpecialReward{row.name, pack.packId, pack.GetRandomLockedChestSkin()});
         } else {
             tokens.emplace_back(CommonReward{row.name, row.commonValue});
         }

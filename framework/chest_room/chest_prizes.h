@@ -28,6 +28,10 @@ public:
     struct LockedSkins {
         std::string packId;
         std::vector<std::string> skinIds;
+
+        bool IsAnyChestSkinLocked() const { return !skinIds.empty(); }
+        // There must be one.
+        std::string GetRandomLockedChestSkin() const;
     };
 
     ChestPrizes() = default;

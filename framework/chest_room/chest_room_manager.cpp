@@ -30,7 +30,7 @@ void ChestRoomManager::Start() {
     ResourceManager::AddToLoadingQueue(this, &ChestRoomManager::Init);
     EventManager::AddListener<Events::ChestRoom::AddKey>(this, &ChestRoomManager::OnAddKey);
     EventManager::AddListener<Events::ChestRoom::ConsumeKey>(this, &ChestRoomManager::OnConsumeKey);
-    EventManager::AddListener<Events::ChestRoom::RefillKey>(this, [this] { SetKeyCount(MAX_KEYS); });
+    EventManager::AddListener<Events::ChestRoom::RefillKey>(this, &ChestRoomManager::OnRefillKey);
     EventManager::AddListener<Events::Progression::Win>(this, &ChestRoomManager::Save);
     EventManager::AddListener<Events::Progression::Fail>(this, &ChestRoomManager::Save);
     EventManager::AddListener<Events::Core::PreInit>(this, &ChestRoomManager::UpdateKeyAvailable);

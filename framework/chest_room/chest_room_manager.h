@@ -53,6 +53,7 @@ private:
 
     void OnAddKey();
     void OnConsumeKey();
+    void OnRefillKey() { SetKeyCount(MAX_KEYS); }
     void UpdateKeyAvailable();
     void OnInit();
     void OnEnd();

@@ -166,9 +166,13 @@ void ChestRoomMenu::OnKeysSpent() {
     if (keyRefilled < MAX_REFILLS && AdManager::AreAdsEnabled()) {
         refillOffer = StartRoutine(ShowKeyRefillButtons());
     } else {
-        Ui::Show(*nextButton, true);
-        keys->Clear();
+        ShowNextButton();
     }
+}
+
+void ChestRoomMenu::ShowNextButton() const {
+    Ui::Show(*nextButton, true);
+    keys->Clear();
 }
 
 Routine ChestRoomMenu::ShowKeyRefillButtons() {

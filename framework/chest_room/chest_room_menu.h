@@ -52,6 +52,7 @@ private:
     void PayAll();
 
     void OnKeysSpent();
+    void ShowNextButton() const;
     Routine ShowKeyRefillButtons();
     void OnAdSeenSuccessfully();
     void Exit();

@@ -117,8 +117,7 @@ Routine WinMenu::OnChallengeFinishedAgain() {
 Routine WinMenu::ShowReward(int baseReward) {
     co_await WaitRealtime(INSTAGRAM_OFFER_DELAY);
     if (!shouldShowChestRoom && !wasChallenge && OfferManager::instance->ShouldShowInstagramOffer()) {
-        OfferManager::instance->OnShowInstagramOffer();
-        Reveal(Part("InstagramOffer"));
+        ShowInstagramOffer();
     }
     co_await WaitRealtime(REWARD_DELAY);
     if (baseReward <= 0 && shouldShowChestRoom) {
@@ -133,6 +132,11 @@ Routine WinMenu::ShowReward(int baseReward) {
         Reveal(Part("RewardButton"));
         reward = Reward::OFFERED;
     }
+}
+
+void WinMenu::ShowInstagramOffer() const {
+    OfferManager::instance->OnShowInstagramOffer();
+    Reveal(Part("InstagramOffer"));
 }
 
 Routine WinMenu::ShowMultiplier() {
@@ -185,9 +189,7 @@ Routine WinMenu::PayOut(bool claimed) {
     if (showsLeaderboards) {
         Dismiss(Part("InstagramOffer"));
         co_await WaitRealtime(extra + LEADERBOARDS_DELAY);
-        Reveal(Part("Leaderboards"));
-        Part("Leaderboards").Get<Leaderboards>().Init();
-        Dismiss(Part("Perfect"));
+        ShowLeaderboards();
     }
 
     if (shouldShowChestRoom) {
@@ -200,6 +202,12 @@ Routine WinMenu::PayOut(bool claimed) {
         co_await WaitRealtime(extra + RESTART_DELAY);
         SceneTransitionManager::instance->RestartGameScene();
     }
+}
+
+void WinMenu::ShowLeaderboards() const {
+    Reveal(Part("Leaderboards"));
+    Part("Leaderboards").Get<Leaderboards>().Init();
+    Dismiss(Part("Perfect"));
 }
 
 // From the places that promised them, which then go.

@@ -35,10 +35,12 @@ private:
     Routine ShowPerfect(int perfectReward);
     static Routine OnChallengeFinishedAgain();
     Routine ShowReward(int baseReward);
+    void ShowInstagramOffer() const;
     Routine ShowMultiplier();
 
     void OnClaimEnded(bool watched);
     Routine PayOut(bool claimed);
+    void ShowLeaderboards() const;
     void FlyGems(bool claimed, int multiplier);
     Routine WaitForNext();
     Routine PayInstagramOffer();

@@ -29,6 +29,15 @@ bool IsAdAvailableToShow(const MaelinAdData& ad) {
     return IsWanted(ad) && ad.adFileExisted;
 }
 
+bool IsAdFileExists(const std::string& adId) {
+    return MaelinLibrary::GetAdFileLocation(adId).has_value();
+}
+
+void InitStreamingAd(const std::string& adId) {
+    const std::string name = MaelinLibrary::VideoName(adId);
+    PFile::CopyFromStreamingToPersistent(name, name);
+}
+
 }  // namespace
 
 void MaelinLibrary::Load() {
@@ -58,9 +67,7 @@ void MaelinLibrary::InitFirstTime() {
     const auto& config = Config<MaelinConfig>();
     storePath = config.defaultStorePath;
     downloadPath = config.defaultDownloadPath;
-    for (const MaelinAdData& ad : config.defaultAdData) {
-        PFile::CopyFromStreamingToPersistent(VideoName(ad.adId), VideoName(ad.adId));
-    }
+    for (const MaelinAdData& ad : config.defaultAdData) InitStreamingAd(ad.adId);
     SetAds(config.defaultAdData);
     Save();
 }
@@ -88,7 +95,7 @@ void MaelinLibrary::SetAds(std::vector<MaelinAdData> ads) {
     maelinAdDataList = std::move(ads);
     for (MaelinAdData& ad : maelinAdDataList) {
         ad.installed = Utils::OS::IsGameInstalled(ad.gameId);
-        ad.adFileExisted = GetAdFileLocation(ad.adId).has_value();
+        ad.adFileExisted = IsAdFileExists(ad.adId);
     }
 }
 

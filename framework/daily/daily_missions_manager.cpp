@@ -50,19 +50,23 @@ void DailyMissionsManager::Start() {
 }
 
 void DailyMissionsManager::Init() {
+    RegisterMissions();
+    if (!Load()) InitFirstTime();
+}
+
+void DailyMissionsManager::RegisterMissions() {
     Register<Missions::WinMission>();
     Register<Missions::CollectGemMission>();
     Register<Missions::UnlockSkinMission>();
     Register<Missions::OpenChestsMission>();
     Register<Missions::SpinRouletteMission>();
-    if (!Load()) InitFirstTime();
 }
 
 void DailyMissionsManager::InitFirstTime() {
     missionsSeries = FIRST_SERIES;
     lastSeenSeries = 0;
     BuildSeries({});
-    RestartTimer();
+    nextTime = GetNextTime();
     NotificationManager::instance->Schedule(NOTIFICATION_ID, WallClock::LocalNow() + FIRST_NOTIFICATION_DELAY,
                                             "New daily missions are here!", "Don't miss your chance!",
                                             NotificationConfig::Feel::PRIZE);
@@ -117,7 +121,7 @@ int DailyMissionsManager::GetNotificationCount() const {
 
 void DailyMissionsManager::ResetMissions(bool ad) {
     const bool keepsSpecial = ad && !missions.back()->rewardCollected;
-    if (!keepsSpecial) RestartTimer();
+    if (!keepsSpecial) nextTime = GetNextTime();
     missionsSeries = SeriesAfter(missionsSeries);
     BuildSeries({}, keepsSpecial ? std::move(missions.back()) : nullptr);
     Save();

@@ -69,6 +69,7 @@ private:
     using SeriesState = std::array<Achieved, ROW_COUNT + 1>;
 
     static std::vector<MakeMission>& RegisteredMissions();
+    static void RegisterMissions();
 
     void Start() override;
     void Init();
@@ -77,7 +78,7 @@ private:
     bool Load();
     void Save() const;
     void OnMissionProgressed() const;
-    void RestartTimer() { nextTime = WallClock::LocalNow() + config.Wait(); }
+    Ticks GetNextTime() const { return WallClock::LocalNow() + config.Wait(); }
 
     void BuildSeries(const SeriesState& state, std::unique_ptr<IDailyMission> keptSpecial = nullptr);
     void GenerateRows(const SeriesState& state);

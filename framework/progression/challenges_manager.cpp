@@ -30,9 +30,13 @@ void ChallengesManager::Start() {
 }
 
 void ChallengesManager::Init() {
-    for (int i = 0; i < CHALLENGE_COUNT; ++i) challenges.push_back(std::make_unique<ChallengeWinLevel>());
+    InitChallenges();
     Load();
     MessageManager::Listen("IsChallengeLevel", [this] { return IsAnyChallengeActive(); });
+}
+
+void ChallengesManager::InitChallenges() {
+    for (int i = 0; i < CHALLENGE_COUNT; ++i) challenges.push_back(std::make_unique<ChallengeWinLevel>());
 }
 
 void ChallengesManager::Load() {

@@ -55,6 +55,7 @@ private:
     void Awake() override;
     void Start() override;
     void Init();
+    void InitChallenges();
     void Load();
     void InitFirstTime();
     void OnGameSceneEnd();

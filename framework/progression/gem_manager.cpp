@@ -27,13 +27,30 @@ int Magnitude(int count) {
     return Saturate(std::abs(int64_t{count}));
 }
 
-void GrantFromConsole(int count) {
+namespace ConsoleCommands {
+
+void AddGems(int count) {
     if (count == 0) return;
-    EventManager::Call(AddGems(Magnitude(count)));
+    EventManager::Call(Events::Progression::AddGems(Magnitude(count)));
     if (Magnitude(count) >= SMALLEST_SAVED_GRANT) {
         EventManager::Call(Events::UI::AddGemParticlesWorld({100, 100, 0}, CONSOLE_PARTICLE_COUNT));
     }
 }
+
+void SpendGems(int count) {
+    EventManager::Call(Events::Progression::SpendGems(Magnitude(std::min(count, GemManager::instance->gemCount))));
+}
+
+void SetGems(int count) {
+    const int missing = std::max(count, 0) - GemManager::instance->gemCount;
+    if (missing < 0) {
+        SpendGems(-missing);
+    } else {
+        AddGems(missing);
+    }
+}
+
+}  // namespace ConsoleCommands
 
 }  // namespace
 
@@ -60,17 +77,9 @@ void GemManager::InitConsoleCommands() {
     const auto add = [](const char* command, const char* description, std::function<void(int)> action) {
         DebugConsole::AddCommand(command, description, std::move(action), LevelManager::CONSOLE_NAMESPACE);
     };
-    const auto spend = [this](int count) { EventManager::Call(SpendGems(Magnitude(std::min(count, gemCount)))); };
-    add("setgems", "Sets the number of gems", [this, spend](int count) {
-        const int missing = std::max(count, 0) - gemCount;
-        if (missing < 0) {
-            spend(-missing);
-        } else {
-            GrantFromConsole(missing);
-        }
-    });
-    add("addgems", "Adds the desired amount of gems", GrantFromConsole);
-    add("spendgems", "Spends the desired amount of gems", spend);
+    add("setgems", "Sets the number of gems", ConsoleCommands::SetGems);
+    add("addgems", "Adds the desired amount of gems", ConsoleCommands::AddGems);
+    add("spendgems", "Spends the desired amount of gems", ConsoleCommands::SpendGems);
     DebugShortcuts::Add(KeyboardKey::G, "addgems 1000", "spendgems 1000");
 }
 

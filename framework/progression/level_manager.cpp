@@ -119,23 +119,29 @@ void LevelManager::BeginRunToNextBonus() {
     currentLevelPerBonusCount = PRandom::Range(config.minLevelsPerBonus, config.maxLevelsPerBonus + 1);
 }
 
-void LevelManager::InitConsoleCommands() {
-    const auto addOverride = [this](const char* command, const char* description, LevelType type) {
-        DebugConsole::AddCommand(
-            command, description, [this, type](int level) { OverrideLevel(type, level); }, CONSOLE_NAMESPACE);
-    };
-    addOverride("level", "Loads the desired level", LevelType::COMMON);
-    addOverride("bonus", "Loads the desired bonus level", LevelType::BONUS);
-    addOverride("challenge", "Loads the desired challenge level", LevelType::CHALLENGE);
+struct LevelManager::ConsoleCommands {
+    static void SetLevel(int level) { instance->OverrideLevel(LevelType::COMMON, level); }
+    static void SetBonus(int level) { instance->OverrideLevel(LevelType::BONUS, level); }
+    static void SetChallenge(int level) { instance->OverrideLevel(LevelType::CHALLENGE, level); }
+    static void Win() { EventManager::Call<Events::Progression::SkipLevel>(); }
+    static void Fail() { EventManager::Call(Events::Progression::Fail(0, true)); }
+    static void Restart() { EventManager::Call<Events::Progression::Restart>(); }
+    static void PreviousLevel() { instance->PreviousLevelShortcut(); }
+    static void NextLevel() { instance->NextLevelShortcut(); }
+};
 
-    const auto add = [](const char* command, const char* description, std::function<void()> action) {
-        DebugConsole::AddCommand(command, description, std::move(action), CONSOLE_NAMESPACE);
+void LevelManager::InitConsoleCommands() {
+    const auto add = [](const char* command, const char* description, auto* handler) {
+        DebugConsole::AddCommand(command, description, std::function(handler), CONSOLE_NAMESPACE);
     };
-    add("win", "Wins the current level", [] { EventManager::Call<Events::Progression::SkipLevel>(); });
-    add("fail", "Fails the current level", [] { EventManager::Call(Events::Progression::Fail(0, true)); });
-    add("restart", "Restarts the current level", [] { EventManager::Call<Events::Progression::Restart>(); });
-    add("previouslevel", "Loads previous level", [this] { PreviousLevelShortcut(); });
-    add("nextlevel", "Loads next level", [this] { NextLevelShortcut(); });
+    add("level", "Loads the desired level", ConsoleCommands::SetLevel);
+    add("bonus", "Loads the desired bonus level", ConsoleCommands::SetBonus);
+    add("challenge", "Loads the desired challenge level", ConsoleCommands::SetChallenge);
+    add("win", "Wins the current level", ConsoleCommands::Win);
+    add("fail", "Fails the current level", ConsoleCommands::Fail);
+    add("restart", "Restarts the current level", ConsoleCommands::Restart);
+    add("previouslevel", "Loads previous level", ConsoleCommands::PreviousLevel);
+    add("nextlevel", "Loads next level", ConsoleCommands::NextLevel);
     DebugShortcuts::Add(KeyboardKey::LEFT_BRACKET, "previouslevel");
     DebugShortcuts::Add(KeyboardKey::RIGHT_BRACKET, "nextlevel");
 }

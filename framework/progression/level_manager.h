@@ -54,7 +54,8 @@ private:
     void OnFail(const Events::Progression::Fail& fail);
     void BeginRunToNextBonus();
 
-    void InitConsoleCommands();
+    struct ConsoleCommands;
+    static void InitConsoleCommands();
     void OverrideLevel(LevelType type, int level);
     void PreviousLevelShortcut();
     void NextLevelShortcut();

@@ -12,7 +12,10 @@ constexpr int SHUFFLE_SEED = 1997;
 
 LevelOrder::LevelOrder(const ProgressionConfig& config)
     : commonLevelCount(config.commonLevelCount), bonusLevelCount(config.bonusLevelCount) {
-    const std::vector<int>& unique = config.uniqueLevels;
+    InitShuffledLevelNumbers(config.uniqueLevels);
+}
+
+void LevelOrder::InitShuffledLevelNumbers(const std::vector<int>& unique) {
     for (int number = 1; number <= commonLevelCount; ++number) {
         if (std::find(unique.begin(), unique.end(), number) == unique.end()) shuffledLevelNumbers.push_back(number);
     }

@@ -16,6 +16,8 @@ public:
     int CatalogueNumber(LevelType type, int levelNumber) const;
 
 private:
+    void InitShuffledLevelNumbers(const std::vector<int>& unique);
+
     int commonLevelCount;
     int bonusLevelCount;
     std::vector<int> shuffledLevelNumbers;

@@ -141,10 +141,10 @@ void RoadMap::OnLostMarkerPressed() {
 void RoadMap::FocusOnLevel(int levelNumber) {
     const float depth = static_cast<float>(levelNumber - 1) * RoadMapChunk::DEPTH / RoadMapChunk::LEVEL_COUNT;
     scroll.JumpTo(depth - HALF_CHUNK - cam->orthographicSize);
-    FollowScroll();
+    UpdateChunks();
 }
 
-void RoadMap::FollowScroll() {
+void RoadMap::UpdateChunks() {
     Vec3 position = cam->Object().LocalPosition();
     position.z = scroll.Z();
     cam->Object().SetLocalPosition(position);
@@ -203,11 +203,15 @@ void RoadMap::Update() {
     const auto touches = Input::Touches();
     scroll.Update(touches.empty() ? nullptr : touches.data(), static_cast<float>(Display::Current().size.y),
                   GameTime::DeltaTime());
-    FollowScroll();
+    UpdateChunks();
     if (IsCurrentLevelPressed()) {
         Close();
         return;
     }
+    UpdateLostMarkers();
+}
+
+void RoadMap::UpdateLostMarkers() {
     const float ahead = scroll.Z() + cam->orthographicSize - playerMarker->LocalPosition().z;
     bottomLostMarker.SetShowing(ahead > LOST_MARKER_APPEAR_DISTANCE);
     topLostMarker.SetShowing(ahead < -LOST_MARKER_APPEAR_DISTANCE);

@@ -48,12 +48,13 @@ private:
     void OnPaletteChanged();
 
     void FocusOnLevel(int levelNumber);
-    // Moves the camera, and keeps the segments around it.
-    void FollowScroll();
+    // Moves the camera to where the scroll is, and keeps the segments around it.
+    void UpdateChunks();
     void RecycleChunksOutside(int first, int last);
     void AddChunk(int index);
     RoadMapChunk* FindChunk(int index) const;
     void MarkCurrentLevel(int levelNumber);
+    void UpdateLostMarkers();
 
     bool IsCurrentLevelPressed() const;
 

@@ -21,7 +21,10 @@ constexpr const char* CONSOLE_NAMESPACE = "roadmap";
 }
 
 RoadMapManager::RoadMapManager(Content gameContent) : content(std::move(gameContent)) {
-    const auto& config = Config<RoadMapConfig>();
+    InitFromConfig(Config<RoadMapConfig>());
+}
+
+void RoadMapManager::InitFromConfig(const RoadMapConfig& config) {
     for (const WorldConfig& world : config.worlds) worlds.push_back(MakeWorld(world));
     bonusWorld = MakeWorld(config.bonusWorld);
     challengeWorld = MakeWorld(config.challengeWorld);
@@ -113,12 +116,20 @@ void RoadMapManager::SetWorldColors() const {
     if (!currentWorld) return;
     const World& world = *currentWorld;
     if (Camera* camera = Camera::Main()) camera->backgroundColor = world.backgroundColor;
+    SetMaterialProperties(world);
+    SetUiObjectColors(world);
+}
+
+void RoadMapManager::SetMaterialProperties(const World& world) const {
     for (const BackgroundMaterialInfo& entry : content.backgroundMaterials) {
         entry.material->color = world.backgroundColor * entry.brightness;
     }
     for (const ExtraMaterialInfo& entry : content.extraMaterials) {
         entry.material->color = world.extraColors[static_cast<size_t>(entry.index)] * entry.brightness;
     }
+}
+
+void RoadMapManager::SetUiObjectColors(const World& world) {
     if (!UiManagerBase::main) return;
     for (auto* element :
          UiManagerBase::main->Object().Child("Canvas").FindAllInChildren<ColoredUiElement>(Search::ALL)) {

@@ -63,11 +63,14 @@ private:
     void Awake() override;
     void Start() override;
     void Init() override;
+    void InitFromConfig(const RoadMapConfig& config);
     World MakeWorld(const WorldConfig& config) const;
 
     void OnInit();
     const World& ChooseWorld();
     void SetWorldColors() const;
+    void SetMaterialProperties(const World& world) const;
+    static void SetUiObjectColors(const World& world);
 
     void InitConsoleCommands();
     void OverrideWorld(int index);

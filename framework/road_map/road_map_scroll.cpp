@@ -11,12 +11,20 @@ constexpr float CAMERA_STOP_THRESHOLD = 0.01F;
 }  // namespace
 
 void RoadMapScroll::Update(const Touch* touch, float screenHeight, float deltaTime) {
+    UpdateCameraScroll(touch, screenHeight, deltaTime);
+    UpdateCameraFriction(deltaTime);
+}
+
+void RoadMapScroll::UpdateCameraScroll(const Touch* touch, float screenHeight, float deltaTime) {
     if (touch) Follow(*touch, screenHeight, deltaTime);
     z += speed * deltaTime;
     if (z < minZ) {
         z = minZ;
         speed = 0;
     }
+}
+
+void RoadMapScroll::UpdateCameraFriction(float deltaTime) {
     speed *= std::max(0.0F, 1 - CAMERA_DRAG_COEFFICIENT * deltaTime);
     if (std::abs(speed) < CAMERA_STOP_THRESHOLD) speed = 0;
 }

@@ -19,6 +19,8 @@ public:
     void Update(const Touch* touch, float screenHeight, float deltaTime);
 
 private:
+    void UpdateCameraScroll(const Touch* touch, float screenHeight, float deltaTime);
+    void UpdateCameraFriction(float deltaTime);
     void Follow(const Touch& touch, float screenHeight, float deltaTime);
 
     float minZ = 0;

@@ -82,14 +82,18 @@ void SkinsManager::Start() {
 }
 
 void SkinsManager::Init() {
+    InitSkins();
+    InitConsoleCommands();
+    Load();
+}
+
+void SkinsManager::InitSkins() {
     for (SkinPack& pack : skinPacks) {
         ForceLock(pack.skins.front(), false);
         for (const UnlockableSkin& skin : pack.skins) {
             challenges.push_back(std::make_unique<SampleSkinChallengeBuy>(pack.config.id, skin.GetId()));
         }
     }
-    InitConsoleCommands();
-    Load();
 }
 
 int SkinsManager::GetSkinPackIndex(std::string_view id) const {
@@ -210,10 +214,7 @@ std::vector<std::string> SkinsManager::GetLockedSkinsOnPages(std::string_view pa
 
 void SkinsManager::Load() {
     loading = true;
-    std::vector<std::string> migratedFiles;
-    for (const SkinPackConfig& pack : config.skinPacks) {
-        if (LoadLegacy(pack)) migratedFiles.push_back(pack.legacySaveFile);
-    }
+    const std::vector<std::string> migratedFiles = LoadLegacyFiles();
     const bool exists = GameSave::Exists(SAVE_FILE_NAME);
     if (exists) {
         GameSave save(GameSave::Type::READ);
@@ -228,6 +229,14 @@ void SkinsManager::Load() {
     } else if (Serialize().SaveNow(SAVE_FILE_NAME)) {
         for (const std::string& file : migratedFiles) GameSave::Delete(file);
     }
+}
+
+std::vector<std::string> SkinsManager::LoadLegacyFiles() {
+    std::vector<std::string> migratedFiles;
+    for (const SkinPackConfig& pack : config.skinPacks) {
+        if (LoadLegacy(pack)) migratedFiles.push_back(pack.legacySaveFile);
+    }
+    return migratedFiles;
 }
 
 bool SkinsManager::LoadLegacy(const SkinPackConfig& pack) {
@@ -249,12 +258,17 @@ void SkinsManager::ReadPack(GameSave& save, std::string_view packId) {
         const bool locked = save.ReadBool(false);
         const bool selectedOnce = save.ReadBool(false);
         const int progress = save.ReadInt(0);
-        UnlockableSkin* skin = FindSkin(packId, id);
-        if (!skin) continue;
-        skin->SetLocked(locked);
-        skin->SetSelectedOnce(selectedOnce);
-        if (SkinChallenge* challenge = FindChallenge(packId, id)) challenge->RestoreProgress(progress);
+        OnSkinDataRead(packId, id, locked, selectedOnce, progress);
     }
+}
+
+void SkinsManager::OnSkinDataRead(std::string_view packId, std::string_view id, bool locked, bool selectedOnce,
+                                  int progress) {
+    UnlockableSkin* skin = FindSkin(packId, id);
+    if (!skin) return;
+    skin->SetLocked(locked);
+    skin->SetSelectedOnce(selectedOnce);
+    if (SkinChallenge* challenge = FindChallenge(packId, id)) challenge->RestoreProgress(progress);
 }
 
 void SkinsManager::Save() const {
@@ -280,19 +294,16 @@ GameSave SkinsManager::Serialize() const {
 }
 
 void SkinsManager::InitConsoleCommands() {
-    for (const bool locked : {false, true}) {
-        const std::string command = locked ? "lock" : "unlock";
-        const std::string verb = locked ? "Locks" : "Unlocks";
-        DebugConsole::AddCommand(
-            command + "all", verb + " every skin", [this, locked] { SetLockAll(locked); }, CONSOLE_NAMESPACE);
-        DebugConsole::AddCommand(
-            command + "pack", verb + " every skin in pack",
-            [this, locked](const std::string& pack) { SetLockPack(pack, locked); }, CONSOLE_NAMESPACE);
-        DebugConsole::AddCommand(
-            command, verb + " a skin",
-            [this, locked](const std::string& pack, const std::string& id) { SetLock(pack, id, locked); },
-            CONSOLE_NAMESPACE);
-    }
+    const auto add = [](const char* command, const char* description, auto action) {
+        DebugConsole::AddCommand(command, description, std::move(action), CONSOLE_NAMESPACE);
+    };
+    add("unlockall", "Unlocks every skin", [this] { SetLockAll(false); });
+    add("unlockpack", "Unlocks every skin in pack", [this](const std::string& pack) { SetLockPack(pack, false); });
+    add("unlock", "Unlocks a skin",
+        [this](const std::string& pack, const std::string& id) { SetLock(pack, id, false); });
+    add("lockall", "Locks every skin", [this] { SetLockAll(true); });
+    add("lockpack", "Locks every skin in pack", [this](const std::string& pack) { SetLockPack(pack, true); });
+    add("lock", "Locks a skin", [this](const std::string& pack, const std::string& id) { SetLock(pack, id, true); });
 }
 
 void SkinsManager::SetLockAll(bool locked) {

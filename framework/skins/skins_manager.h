@@ -88,13 +88,17 @@ private:
     void Awake() override;
     void Start() override;
     void Init();
+    void InitSkins();
 
     SkinPack* FindPack(std::string_view id);
     const SkinPack& RequirePack(std::string_view id) const;
 
     GameSave Serialize() const;
+    // Answers the names of those that were read.
+    std::vector<std::string> LoadLegacyFiles();
     bool LoadLegacy(const SkinPackConfig& pack);
     void ReadPack(GameSave& save, std::string_view packId);
+    void OnSkinDataRead(std::string_view packId, std::string_view id, bool locked, bool selectedOnce, int progress);
 
     void InitConsoleCommands();
     void SetLockAll(bool locked);

@@ -11,9 +11,21 @@
 #include "framework/skins/skins_menu_tab_button.h"
 
 namespace Daub {
+namespace {
+
+// From here on the tabs keep their places, and their order only decides which is drawn on top.
+void DisableTabsLayout(SceneObject& buttons) {
+    LayOutNow(buttons);
+    buttons.Get<LayoutGroup>().SetEnabled(false);
+}
+
+}  // namespace
 
 void SkinsMenu::Populate() {
-    if (std::exchange(populated, true)) return;
+    if (!std::exchange(populated, true)) PopulateInternal();
+}
+
+void SkinsMenu::PopulateInternal() const {
     CreateTabs();
     SceneObject& pageSets = Object().Child("Panel/Skins");
     for (const SkinPackConfig& pack : SkinsManager::instance->config.skinPacks) CreatePages(pack, pageSets);
@@ -31,9 +43,7 @@ void SkinsMenu::CreateTabs() const {
     for (int i = 0; i < skins.GetSkinPackCount(); ++i) {
         templates.tabButton->Instantiate(&buttons).Get<SkinsMenuTabButton>().OnCreate(skins.GetSkinPackId(i), i);
     }
-    // From here on the tabs keep their places, and their order only decides which is drawn on top.
-    LayOutNow(buttons);
-    buttons.Get<LayoutGroup>().SetEnabled(false);
+    DisableTabsLayout(buttons);
 }
 
 void SkinsMenu::CreatePages(const SkinPackConfig& pack, SceneObject& parent) const {

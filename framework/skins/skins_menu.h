@@ -45,6 +45,7 @@ public:
 private:
     void Awake() override { instance = this; }
 
+    void PopulateInternal() const;
     void CreateTabs() const;
     void CreatePages(const SkinPackConfig& pack, SceneObject& parent) const;
     void PlayPanelAnimation(bool appear) const;

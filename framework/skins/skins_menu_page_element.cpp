@@ -14,7 +14,8 @@ namespace Daub {
 namespace {
 
 // Degrees and alpha a second.
-constexpr float BALL_ROTATION_SPEED = 60;
+constexpr float BALL_ROTATION_SPEED_UNLOCKED = 60;
+constexpr float BALL_ROTATION_SPEED_LOCKED = 60;
 constexpr float SELECTION_GLOW_ALPHA_CHANGE_SPEED = 4;
 constexpr float OUTLINE_FADE_DURATION = 0.15F;
 constexpr float LOCKED_ALPHA = 0.5F;
@@ -69,7 +70,8 @@ void SkinsMenuPageElement::Update() {
     selectionGlow->alpha = MoveTowards(selectionGlow->alpha, worn ? 1 : 0, SELECTION_GLOW_ALPHA_CHANGE_SPEED * seconds);
     UpdateOutline(worn);
     if (skinAnimation == SkinAnimation::ROTATE) {
-        item->SetRotation(AngleAxis(BALL_ROTATION_SPEED * seconds, {0, 1, 0}) * item->Rotation());
+        const float speed = shown.skin->IsLocked() ? BALL_ROTATION_SPEED_LOCKED : BALL_ROTATION_SPEED_UNLOCKED;
+        item->SetRotation(AngleAxis(speed * seconds, {0, 1, 0}) * item->Rotation());
     }
 }
 

@@ -64,6 +64,10 @@ void SkinsMenuPagesManager::OnOpen() {
     UpdateButtons(GetPageIndex());
     UpdateTabs(true);
     EventManager::Call(Events::Skins::SkinPreviewStart(currentSkinType));
+    ResetSkinsAnimation();
+}
+
+void SkinsMenuPagesManager::ResetSkinsAnimation() const {
     for (auto* element : PageElements(GetPageIndex())) element->Object().Get<AnimatedUiElement>().KillAnimation();
 }
 
@@ -125,8 +129,18 @@ void SkinsMenuPagesManager::RaiseActiveTab() const {
 }
 
 void SkinsMenuPagesManager::UpdateTabs(bool justOpened) const {
+    UpdateTabsStates();
+    UpdateTabsNotifications(justOpened);
+}
+
+void SkinsMenuPagesManager::UpdateTabsStates() const {
     for (auto* tab : Panel().Child("Tabs").FindAllInChildren<SkinsMenuTabButton>()) {
         tab->UpdateState(tab->GetSkinPackId() == currentSkinType);
+    }
+}
+
+void SkinsMenuPagesManager::UpdateTabsNotifications(bool justOpened) const {
+    for (auto* tab : Panel().Child("Tabs").FindAllInChildren<SkinsMenuTabButton>()) {
         tab->Object().FindInChildren<SkinsNotificationController>()->Refresh(tab->GetSkinPackId(), justOpened);
     }
 }
@@ -199,11 +213,14 @@ void SkinsMenuPagesManager::UpdateChestGroup(bool shown) {
     const bool appears = shown && !group.IsActive();
     group.SetActive(shown);
     if (!shown) return;
-    auto& keys = group.Child<KeySlots>("Keys");
-    keys.ShowCount(MessageManager::AskInt("KeyCount"));
-    if (!appears) return;
+    group.Child<KeySlots>("Keys").ShowCount(MessageManager::AskInt("KeyCount"));
+    if (appears) WakeUpChestGroup();
+}
+
+void SkinsMenuPagesManager::WakeUpChestGroup() const {
+    const SceneObject& group = Panel().Child("ChestGroup");
     group.Child<AnimatedUiElement>("Text").Appear(true);
-    keys.WakeUp();
+    group.Child<KeySlots>("Keys").WakeUp();
 }
 
 }  // namespace Daub

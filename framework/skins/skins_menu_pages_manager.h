@@ -66,13 +66,17 @@ private:
     Elements LockedElements(int pageIndex) const;
 
     void RaiseActiveTab() const;
+    void UpdateTabsStates() const;
+    void UpdateTabsNotifications(bool justOpened) const;
     void OnPageChange(bool force);
     Routine SetPageInternal(int pageIndex);
     Routine MakeSkinsAppearAnimated(int pageIndex);
+    void ResetSkinsAnimation() const;
 
     void UpdateButtons(int pageIndex);
     void UpdateBuyButton(int pageIndex, bool offered) const;
     void UpdateChestGroup(bool shown);
+    void WakeUpChestGroup() const;
 
     Routine AnimateBuy(Elements picks);
     void UnlockBoughtSkin();

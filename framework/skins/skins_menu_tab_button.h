@@ -12,6 +12,10 @@ class Graphic;
 
 class SkinsMenuTabButton final : public Component {
 public:
+    // For a chosen tab that rises. Ours stay level, so UpdateY does nothing.
+    static constexpr float BASE_ACTIVE_Y = 10;
+    static constexpr float BASE_MOVE_DURATION = 0.2F;
+
     Color inactiveStrokeColor = Color::Hex(0x6CCAFE);
 
     // Takes the template's colours as those of the chosen tab, which the first is to begin with.
@@ -19,6 +23,7 @@ public:
     void OnClick() const;
     void UpdateState(bool isActive);
     void UpdateColor(bool isActive) const { Recolor(isActive, true); }
+    void UpdateY(bool /*isActive*/) const {}
     const std::string& GetSkinPackId() const { return packId; }
 
 private:

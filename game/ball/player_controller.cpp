@@ -76,7 +76,7 @@ void PlayerController::Update() {
     if (gameState == State::READY_TO_PLAY) {
         StartLevelOnTouch();
     } else if (gameState == State::PLAYING) {
-        UpdateSwipe();
+        UpdateInput();
         UpdateMoveState();
     } else if (gameState == State::WON) {
         // The ball rides the floor's wave.
@@ -149,18 +149,20 @@ void PlayerController::StartLevelOnTouch() const {
 }
 
 // A swipe fires while the finger is still moving, and the next one is measured from where it fired.
-void PlayerController::UpdateSwipe() {
+void PlayerController::UpdateInput() {
     if (!Input::GetMouseButton()) {
         wasTouching = false;
         return;
     }
     const Vec2 currentTouchPosition = Input::MousePosition();
-    if (wasTouching) {
-        swipeDirection = ReadSwipe(currentTouchPosition - previousTouchPosition, Display::Current().Width());
-        if (swipeDirection == Direction::NONE) return;
-    }
+    if (wasTouching && !CheckForSwipe(currentTouchPosition)) return;
     wasTouching = true;
     previousTouchPosition = currentTouchPosition;
+}
+
+bool PlayerController::CheckForSwipe(Vec2 touchPosition) {
+    swipeDirection = ReadSwipe(touchPosition - previousTouchPosition, Display::Current().Width());
+    return swipeDirection != Direction::NONE;
 }
 
 void PlayerController::UpdateMoveState() {

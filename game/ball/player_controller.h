@@ -46,7 +46,8 @@ private:
     void OnRevive();
 
     void StartLevelOnTouch() const;
-    void UpdateSwipe();
+    void UpdateInput();
+    bool CheckForSwipe(Vec2 touchPosition);
     void UpdateMoveState();
     void BeginMove();
     void PaintPassedCells();

@@ -38,9 +38,8 @@ void CameraController::Start() {
     camera = Object().Get<Camera>();
     initialFarClipPlane = camera->farClip;
     EventManager::AddListener<Events::Core::Init>(this, &CameraController::OnInit);
-    EventManager::AddListener<Events::UI::WorldOccluded>(this, [this] { camera->farClip = OCCLUDED_FAR_CLIP_PLANE; });
-    EventManager::AddListener<Events::UI::WorldNoLongerOccluded>(this,
-                                                                 [this] { camera->farClip = initialFarClipPlane; });
+    EventManager::AddListener<Events::UI::WorldOccluded>(this, &CameraController::OnWorldOccluded);
+    EventManager::AddListener<Events::UI::WorldNoLongerOccluded>(this, &CameraController::OnWorldNoLongerOccluded);
     EventManager::AddListener<Events::Skins::SkinPreviewStart>(this, &CameraController::OnSkinPreviewStart);
     EventManager::AddListener<Events::Skins::SkinPreviewEnd>(this, &CameraController::OnSkinPreviewEnd);
 }
@@ -67,6 +66,14 @@ void CameraController::FrameLevel() {
     Tweens::Kill(Object());
     Object().SetEulerAngles(initialAngles);
     Object().SetPosition(initialPosition);
+}
+
+void CameraController::OnWorldOccluded() {
+    camera->farClip = OCCLUDED_FAR_CLIP_PLANE;
+}
+
+void CameraController::OnWorldNoLongerOccluded() {
+    camera->farClip = initialFarClipPlane;
 }
 
 void CameraController::OnSkinPreviewStart() {

@@ -19,6 +19,8 @@ private:
     void LateUpdate() override;
     void OnInit();
     void FrameLevel();
+    void OnWorldOccluded();
+    void OnWorldNoLongerOccluded();
     void OnSkinPreviewStart();
     void OnSkinPreviewEnd();
     void Animate(Vec3 position, Vec3 angles);

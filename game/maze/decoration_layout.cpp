@@ -41,7 +41,7 @@ bool IsPositionOccupied(const std::vector<DecorationPlace>& places, Vec3 positio
     });
 }
 
-std::optional<DecorationPlace> FindPlace(const std::vector<DecorationPlace>& places, Vec2 mapSize) {
+std::optional<DecorationPlace> CreateNewDecoration(const std::vector<DecorationPlace>& places, Vec2 mapSize) {
     for (int tries = 0; tries < MAX_TRY_COUNT; ++tries) {
         const Vec3 position = GetRandomDecorationPosition(mapSize);
         if (IsPositionOccupied(places, position)) continue;
@@ -57,7 +57,7 @@ std::optional<DecorationPlace> FindPlace(const std::vector<DecorationPlace>& pla
 std::vector<DecorationPlace> ScatterDecorations(Vec2 mapSize) {
     std::vector<DecorationPlace> places;
     for (int count = Entropy::Range(MIN_DECORATION_COUNT, MAX_DECORATION_COUNT + 1); count > 0; --count) {
-        if (const auto place = FindPlace(places, mapSize)) places.push_back(*place);
+        if (const auto place = CreateNewDecoration(places, mapSize)) places.push_back(*place);
     }
     return places;
 }

@@ -225,9 +225,13 @@ void UiManager::LeaveHome(Style homeStyle, Style levelNumberStyle) {
 }
 
 void UiManager::ReturnHome(Style levelNumberStyle, float barDelay) {
+    ShowStartMenu(barDelay);
+    Open<LevelNumberIndicator>(levelNumberStyle);
+}
+
+void UiManager::ShowStartMenu(float barDelay) {
     Open<StartMenu>(ANIM, barDelay);
     Get<StartMenu>()->Object().Child<SignInButton>("SignInButton").Refresh(false);
-    Open<LevelNumberIndicator>(levelNumberStyle);
 }
 
 void UiManager::ShowSettingsMenu() {

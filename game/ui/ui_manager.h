@@ -88,6 +88,7 @@ private:
     // The home screen and the level number make way for a feature's screen, and come back after it.
     void LeaveHome(Style homeStyle = ANIM, Style levelNumberStyle = ANIM);
     void ReturnHome(Style levelNumberStyle = ANIM, float barDelay = 0);
+    void ShowStartMenu(float barDelay);
 
     Ref<GemGroup> gemGroup;
     Ref<KeyGroup> keyGroup;

@@ -30,7 +30,7 @@ public:
     void Send(const Notification& notification, const std::string& channelId, int id) override;
     void CancelScheduled(int id) override;
     void CancelAllScheduled() override;
-    void CancelAllDisplayed() override { popups.CloseAll(); }
+    void CancelAllReceived() override { popups.CloseAll(); }
     // A notification cannot start the game, because none is shown unless it runs.
     int GetRespondedId() const override { return NO_ID; }
 

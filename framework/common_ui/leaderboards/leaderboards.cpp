@@ -55,7 +55,10 @@ Routine Leaderboards::Animate() {
 
     playerElement->Animate(manager.GetCurrentRank() + 1, manager.GetCurrentScore(), MOVEMENT_DURATION, RANK_EASE);
     const int ranks = manager.GetCurrentRank() - manager.GetPreviousRank();
-    if (ranks == 0 || points == 0) co_return;
+    if (ranks != 0 && points != 0) AnimateContainer(ranks);
+}
+
+void Leaderboards::AnimateContainer(int ranks) {
     Tweens::AnchoredMove(*container, Axis::Y, static_cast<float>(ranks) * MOVEMENT_PER_RANK, MOVEMENT_DURATION)
         .SetEase(RANK_EASE)
         .Unscaled()

@@ -19,6 +19,7 @@ private:
 
     void FindParts();
     Routine Animate();
+    void AnimateContainer(int ranks);
     void ShowAddedScore(int points) const;
     void ResetContainer();
     void OnContainerMove();

@@ -56,6 +56,10 @@ std::string_view Pick(Random& random, std::span<const std::string_view> words) {
     return words[random.Next(0, Length(words))];
 }
 
+std::string_view GetAdjective(Random& random) {
+    return Pick(random, RivalWords::Adjectives());
+}
+
 std::string_view GetName(Random& random) {
     const std::string_view name = Pick(random, RivalWords::Names());
     const bool shortened = name.size() > 3 && random.NextDouble() > 0.75;
@@ -97,7 +101,7 @@ std::string GenerateInternal(int seed, int currentYear) {
         const auto part = parts.begin() + random.Next(0, Length(parts));
         switch (*part) {
             case NamePart::NAME: name += Format(GetName(random), capitalization); break;
-            case NamePart::ADJECTIVE: name += Format(Pick(random, RivalWords::Adjectives()), capitalization); break;
+            case NamePart::ADJECTIVE: name += Format(GetAdjective(random), capitalization); break;
             case NamePart::YEAR: name += GetYear(random, currentYear); break;
         }
         parts.erase(part);

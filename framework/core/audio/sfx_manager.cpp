@@ -20,6 +20,14 @@ bool IsSilent(const Ref<AudioSource>& source) {
     return !source->IsPlaying();
 }
 
+int GetRandomSoundIndex(const SoundEffect& effect) {
+    return PRandom::Index(static_cast<int>(effect.clips.size()));
+}
+
+float GetMasterVolume() {
+    return Preferences::instance->IsSoundOn() ? VOLUME_MULTIPLIER : 0;
+}
+
 void LoadAudioClips(const SfxConfig& config) {
     for (const SoundEffect& effect : config.soundEffects) {
         for (const SoundEffect::Clip& clip : effect.clips) AudioStage::Current().Preload(clip.audioClip());
@@ -93,7 +101,7 @@ std::optional<PlayingSoundEffect> SfxManager::PlayEffect(const SoundEffect* effe
         Log::Error("There is no sound effect \"{}\"", id);
         return std::nullopt;
     }
-    const SoundEffect::Clip& clip = effect->clips[PRandom::Index(static_cast<int>(effect->clips.size()))];
+    const SoundEffect::Clip& clip = effect->clips[GetRandomSoundIndex(*effect)];
     return PlaySound(effect->id, clip.audioClip(), effect->volume * clip.volume);
 }
 
@@ -102,7 +110,7 @@ PlayingSoundEffect SfxManager::PlaySound(const std::string& id, const AudioClipP
     source->SetClip(clip);
     source->SetPitch(1);
     source->SetLooping(false);
-    source->volume = (Preferences::instance->IsSoundOn() ? VOLUME_MULTIPLIER : 0) * volume;
+    source->volume = GetMasterVolume() * volume;
     source->Play();
     return {.id = id, .clip = clip, .source = source, .volume = source->volume};
 }

@@ -8,8 +8,10 @@
 namespace Daub {
 namespace {
 
+constexpr const char* FLOAT_FORMAT = "{:.2f}";
+
 std::string Format(float value) {
-    return fmt::format("{:.2f}", value);
+    return fmt::format(FLOAT_FORMAT, value);
 }
 
 }  // namespace

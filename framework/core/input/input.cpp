@@ -31,7 +31,7 @@ void Input::Start() {
 
 void Input::Update() {
     timer += Time::Delta();
-    if (state == State::REPLAY) currentTouch = recording.PlayTo(timer).value_or(currentTouch);
+    if (state == State::REPLAY) UpdateReplay();
     if (state == State::RECORD) UpdateRecord();
 }
 
@@ -69,6 +69,10 @@ void Input::StartReplaying() {
     recording.Rewind();
     EventManager::Call<Events::Progression::Start>();
     Log::Info("Replaying");
+}
+
+void Input::UpdateReplay() {
+    currentTouch = recording.PlayTo(timer).value_or(currentTouch);
 }
 
 const Touch* Input::ReplayedTouch() {

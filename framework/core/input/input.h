@@ -43,6 +43,7 @@ private:
     void StopRecording();
     void UpdateRecord();
     void StartReplaying();
+    void UpdateReplay();
     // Null unless a replay stands in for the real pointer.
     static const Touch* ReplayedTouch();
 

@@ -114,6 +114,10 @@ void ObjectPool::Recycle(SceneObject& target, float delay, bool realtime) {
 }
 
 void ObjectPool::Update() {
+    UpdateDelayedRecycles();
+}
+
+void ObjectPool::UpdateDelayedRecycles() {
     for (size_t i = 0; i < delayedRecycles.size();) {
         DelayedRecycle& entry = delayedRecycles[i];
         entry.timer -= entry.realtime ? GameTime::UnscaledDeltaTime() : GameTime::DeltaTime();

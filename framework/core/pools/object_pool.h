@@ -52,6 +52,7 @@ private:
     };
 
     void InitPool();
+    void UpdateDelayedRecycles();
     void RegisterId(const std::string& id, const SceneObject& original);
     static SceneObject& CreateObject(const SceneObject& original);
 

@@ -13,6 +13,18 @@ constexpr const char* MUSIC_KEY = "music";
 constexpr const char* NOTIFICATIONS_KEY = "notifications";
 constexpr const char* VIBRATION_KEY = "vibration";
 
+bool PreferencesExist() {
+    return KeyValueStore::Current().Has(LANGUAGE_KEY);
+}
+
+bool LoadBool(const char* key) {
+    return KeyValueStore::Current().GetInt(key) == 1;
+}
+
+void SaveBool(const char* key, bool value) {
+    KeyValueStore::Current().SetInt(key, value ? 1 : 0);
+}
+
 }  // namespace
 
 void Preferences::Awake() {
@@ -21,22 +33,20 @@ void Preferences::Awake() {
 }
 
 void Preferences::Load() {
-    const KeyValueStore& store = KeyValueStore::Current();
-    if (!store.Has(LANGUAGE_KEY)) Save();
-    settings = {.language = store.GetString(LANGUAGE_KEY),
-                .sound = store.GetInt(SOUND_KEY) == 1,
-                .music = store.GetInt(MUSIC_KEY) == 1,
-                .notifications = store.GetInt(NOTIFICATIONS_KEY) == 1,
-                .vibration = store.GetInt(VIBRATION_KEY) == 1};
+    if (!PreferencesExist()) Save();
+    settings = {.language = KeyValueStore::Current().GetString(LANGUAGE_KEY),
+                .sound = LoadBool(SOUND_KEY),
+                .music = LoadBool(MUSIC_KEY),
+                .notifications = LoadBool(NOTIFICATIONS_KEY),
+                .vibration = LoadBool(VIBRATION_KEY)};
 }
 
 void Preferences::Store(const Settings& values) {
-    KeyValueStore& store = KeyValueStore::Current();
-    store.SetString(LANGUAGE_KEY, values.language);
-    store.SetInt(SOUND_KEY, values.sound ? 1 : 0);
-    store.SetInt(MUSIC_KEY, values.music ? 1 : 0);
-    store.SetInt(NOTIFICATIONS_KEY, values.notifications ? 1 : 0);
-    store.SetInt(VIBRATION_KEY, values.vibration ? 1 : 0);
+    KeyValueStore::Current().SetString(LANGUAGE_KEY, values.language);
+    SaveBool(SOUND_KEY, values.sound);
+    SaveBool(MUSIC_KEY, values.music);
+    SaveBool(NOTIFICATIONS_KEY, values.notifications);
+    SaveBool(VIBRATION_KEY, values.vibration);
 }
 
 void Preferences::Save() const {

@@ -9,6 +9,11 @@
 
 namespace Daub {
 
+namespace {
+// Steps in one pass.
+constexpr int LOADING_QUEUE_BATCH_SIZE = 1;
+}  // namespace
+
 void ResourceManager::Awake() {
     Singleton::SetInstance(this, instance);
 }
@@ -45,7 +50,7 @@ Routine ResourceManager::RunLoadingQueue() {
     loadingStepsFinished = 0;
 
     while (!loadingQueue.empty()) {
-        RunNextStep();
+        for (int i = 0; i < LOADING_QUEUE_BATCH_SIZE && !loadingQueue.empty(); ++i) RunNextStep();
         for (int i = 0; i < LOADING_QUEUE_UPDATE_INTERVAL_FRAMES; ++i) co_await EndOfFrame();
     }
 

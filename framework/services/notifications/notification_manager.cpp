@@ -9,7 +9,7 @@
 #include "framework/core/random/p_random.h"
 #include "framework/core/save/preferences.h"
 #include "framework/core/startup/resource_manager.h"
-#include "framework/services/analytics/analytics.h"
+#include "framework/services/notifications/notification_analytics.h"
 #include "framework/services/notifications/notification_content.h"
 #include "platform/notifications.h"
 #include "platform/services.h"
@@ -47,14 +47,28 @@ void CancelEach(std::vector<Notification>& notifications, Matches matches) {
     });
 }
 
-void ReportAuthorization(std::string_view answer) {
-    Analytics::SendCustomEvent("Notification", "Authorization", answer, 1);
+void CancelAll() {
+    Client().CancelAllScheduled();
+    Client().CancelAllReceived();
 }
 
-void Report(std::string_view what, const Notification& notification) {
-    const std::string prefix = notification.type == NotificationManager::Type::CUSTOM ? "CUSTOM_" : "STANDARD_";
-    Analytics::SendCustomEvent("Notification", "Context", what, prefix + notification.contextId, 1);
-    Analytics::SendCustomEvent("Notification", "Content", what, prefix + notification.contentId, 1);
+std::string TypePrefix(const Notification& notification) {
+    return notification.type == NotificationManager::Type::CUSTOM ? "CUSTOM_" : "STANDARD_";
+}
+
+std::string GetAnalyticsContextId(const Notification& notification) {
+    return TypePrefix(notification) + notification.contextId;
+}
+
+std::string GetAnalyticsContentId(const Notification& notification) {
+    return TypePrefix(notification) + notification.contentId;
+}
+
+// The one whose tap launched the app, if any did.
+const Notification* GetResponded(const std::vector<Notification>& notifications) {
+    const int id = Client().GetRespondedId();
+    const auto responded = std::ranges::find(notifications, id, &Notification::id);
+    return id >= 0 && responded != notifications.end() ? &*responded : nullptr;
 }
 
 }  // namespace
@@ -103,17 +117,16 @@ void NotificationManager::InitAuthorization() {
     UpdateAuthorization();
     if (!save.authorizationRequested) return;
     if (!std::exchange(save.authorizationFirstTimeAnalyticsSent, true)) {
-        ReportAuthorization(save.authorized ? "Authorized" : "Declined");
+        save.authorized ? NotificationAnalytics::OnAuthorized() : NotificationAnalytics::OnDeclined();
     } else if (save.authorized != wasAuthorized) {
-        ReportAuthorization(save.authorized ? "AuthorizedLater" : "DeclinedLater");
+        save.authorized ? NotificationAnalytics::OnAuthorizedLater() : NotificationAnalytics::OnDeclinedLater();
     }
 }
 
 void NotificationManager::UpdateAuthorization() {
     const bool wasAuthorized = std::exchange(save.authorized, Preferences::instance->AreNotificationsOn());
     if (!wasAuthorized || save.authorized) return;
-    Client().CancelAllScheduled();
-    Client().CancelAllDisplayed();
+    CancelAll();
     save.notifications.clear();
 }
 
@@ -121,12 +134,11 @@ void NotificationManager::InitData() {
     int64_t nextContent = save.contentIndex;
     for (const Notification& notification : save.notifications) {
         if (!HasFired(notification)) continue;
-        Report("Received", notification);
+        NotificationAnalytics::OnReceived(GetAnalyticsContextId(notification), GetAnalyticsContentId(notification));
         if (notification.type == Type::STANDARD) ++nextContent;
     }
-    if (const int id = Client().GetRespondedId(); id >= 0) {
-        const auto responded = std::ranges::find(save.notifications, id, &Notification::id);
-        if (responded != save.notifications.end()) Report("Responded", *responded);
+    if (const Notification* responded = GetResponded(save.notifications)) {
+        NotificationAnalytics::OnResponded(GetAnalyticsContextId(*responded), GetAnalyticsContentId(*responded));
     }
     save.contentIndex = static_cast<int>(nextContent % std::max(config.GetStandardContentsLength(), 1));
 }
@@ -212,7 +224,7 @@ void NotificationManager::Schedule(Type type, const Context& context, const Noti
 }
 
 void NotificationManager::CancelReceived() {
-    Client().CancelAllDisplayed();
+    Client().CancelAllReceived();
     std::erase_if(save.notifications, HasFired);
 }
 

@@ -19,6 +19,12 @@ constexpr int OUTPUT_FILE_NAME_START_INDEX = 1;
 constexpr int OUTPUT_FILE_CHECK_EXISTING_CHUNK_SIZE = 10;
 constexpr float SETTLE_TIME = 0.3F;
 
+bool CheckCreateDirectory(const std::string& folder) {
+    if (Disk::CreateFolders(folder)) return true;
+    Log::Error("Could not create the folder {}", folder);
+    return false;
+}
+
 }  // namespace
 
 void ScreenshotManager::Start() {
@@ -33,10 +39,7 @@ void ScreenshotManager::Capture() {
 Routine ScreenshotManager::SaveScreenshot() {
     failed = true;
     const std::string folder = PFile::GetPersistentDataPath(SCREENSHOT_DIRECTORY_NAME);
-    if (!Disk::CreateFolders(folder)) {
-        Log::Error("Could not create the folder {}", folder);
-        co_return;
-    }
+    if (!CheckCreateDirectory(folder)) co_return;
     const std::string path =
         folder + "/" +
         GetNextOutputFileName(SCREENSHOT_DIRECTORY_NAME, SCREENSHOT_FILE_NAME_PREFIX, SCREENSHOT_FILE_EXTENSION);

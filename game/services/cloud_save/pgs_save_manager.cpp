@@ -135,15 +135,19 @@ bool PGSSaveManager::Decide() {
     Internal::GameSaveManager::instance->Flush();
     const bool cloudWins = IsCloudSaveWorthLoading();
     if (!cloudWins) {
-        saves = SaveTable();
+        WipeCloudSave();
     } else if (!WriteLocally(*saves)) {
         Log::Error("Could not store the files of \"{}\" on this device", MONOLITH_SAVE_FILE);
         DisableCloudSaveSave();
         return false;
     }
+    EnableCloudSaveSave();
+    return cloudWins;
+}
+
+void PGSSaveManager::EnableCloudSaveSave() {
     AddMissingLocalFiles();
     cloudSaveAvailable = true;
-    return cloudWins;
 }
 
 void PGSSaveManager::AddMissingLocalFiles() {

@@ -46,6 +46,8 @@ private:
 
     // Answers whether the cloud copy has won, after which the owners have to reload their files.
     bool Decide();
+    void WipeCloudSave() { saves = SaveTable(); }
+    void EnableCloudSaveSave();
     void AddMissingLocalFiles();
 
     // Absent until a load has succeeded.

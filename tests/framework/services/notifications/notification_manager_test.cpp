@@ -31,7 +31,7 @@ struct FakeNotifications final : NotificationsClient {
     }
     void CancelScheduled(int id) override { scheduled.erase(id); }
     void CancelAllScheduled() override { scheduled.clear(); }
-    void CancelAllDisplayed() override {}
+    void CancelAllReceived() override {}
     int GetRespondedId() const override { return respondedId; }
 };
 
