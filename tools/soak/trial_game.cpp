@@ -15,7 +15,10 @@ constexpr const char* VETERAN_SCRIPT = R"(
     enter
     solve
     next
-    console level 23
+    console level 22
+    enter
+    solve
+    next
     console setgems 2500
     console setkeys 2
     console unlock ball football
