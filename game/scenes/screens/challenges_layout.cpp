@@ -13,6 +13,8 @@ namespace {
 
 constexpr Color SKY = Color::Hex(0xFFB27A);
 constexpr Color DUSK_TINT = Color::Hex(0xF08CFF);
+// Plain ink would turn the sunset brown.
+constexpr Color BOX_BACKDROP = Color::Hex(0x35208F).WithAlpha(0.82F);
 // Over the grey that the menu gives a locked entry.
 constexpr Color LOCKED_GLAZE = Color::Hex(0x6252FF).WithAlpha(0.5F);
 constexpr float ENTRY_RADIUS = 28;
@@ -74,7 +76,7 @@ Node Header() {
 Node Box(std::string name, Color color, std::string_view picture, std::string description, Node start, Node close) {
     // clang-format off
     return Group(std::move(name), {
-        Backdrop(),
+        Backdrop("Backdrop", BOX_BACKDROP),
         Panel("Box", {480, 480}, {
             TitleRibbon("TopBar", "", color, {312, 80}).At(Anchor::TOP, {-4, 8})
                 .Do(OnChild("Text", [](SceneObject& label) { label.SetName("Title"); })),
