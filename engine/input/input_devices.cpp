@@ -44,6 +44,15 @@ void InputDevices::ReleaseAll() {
 }
 
 void InputDevices::BeginFrame() {
+    // A press may only start something that then looks where the finger is. So when the rest of a flick has arrived
+    // all at once, the finger first rests for a frame.
+    const auto hasQueued = [this](TouchPhase phase) {
+        return std::ranges::any_of(queue, [phase](const Event& event) {
+            return std::holds_alternative<Touch>(event) && std::get<Touch>(event).phase == phase;
+        });
+    };
+    const bool rests = WasPointerPressed() && hasQueued(TouchPhase::MOVED) && hasQueued(TouchPhase::ENDED);
+
     wasGrabbedThisFrame = !grab.expired();
     std::erase_if(touches, [](const Touch& touch) { return !touch.IsDown(); });
     for (Touch& touch : touches) {
@@ -54,6 +63,7 @@ void InputDevices::BeginFrame() {
     typed.clear();
     scroll = 0;
 
+    if (rests) return;
     auto next = queue.begin();
     while (next != queue.end() && std::visit([this](const auto& event) { return Apply(event); }, *next)) ++next;
     queue.erase(queue.begin(), next);

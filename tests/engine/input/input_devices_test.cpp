@@ -17,6 +17,8 @@ TEST_F(InputDevicesTest, AFlickWithinOneFrameIsSeenStepByStep) {
     EXPECT_TRUE(input.WasPointerPressed());
     EXPECT_EQ(input.PointerPosition(), Vec2(10, 10));
     Step();
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::STATIONARY);
+    Step();
     EXPECT_TRUE(input.IsPointerHeld());
     EXPECT_EQ(input.Touches()[0].deltaPosition, Vec2(80, 0));
     Step();

@@ -24,6 +24,13 @@ TEST_F(BallTest, ATouchStartsTheLevelOnlyAfterTheDelayButAHeldOneIsKept) {
     EXPECT_TRUE(MessageManager::AskBool("IsPlaying"));
 }
 
+TEST_F(BallTest, AFlickWithinOneSlowFrameBothStartsTheLevelAndMoves) {
+    Load("level", 1);
+    Driver::QueueSwipe('U');
+    Play("wait 0.5");
+    EXPECT_EQ(Number("moves"), 1);
+}
+
 TEST_F(BallTest, ASwipeAtAWallIsNoMove) {
     Load("level", 1);
     Play("swipe LD");
