@@ -26,7 +26,9 @@ int32_t NextSeed() {
 }
 
 float Range(float min, float max) {
-    return min + (max - min) * std::uniform_real_distribution<float>()(RunState<Generators>().cosmetic);
+    // As many bits as a float holds. The standard distribution takes two logarithms for each number.
+    const float fraction = static_cast<float>(RunState<Generators>().cosmetic() >> 8U) * 0x1p-24F;
+    return min + (max - min) * fraction;
 }
 
 int Range(int min, int max) {

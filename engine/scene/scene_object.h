@@ -100,7 +100,14 @@ public:
     template <class T>
     T* TryGet() const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if constexpr (std::is_final_v<T>) {
+                // Many times faster than a cast that fails. All components are in one program, so a type has one
+                // address.
+                const Component& each = *component;
+                if (&typeid(each) == &typeid(T)) return static_cast<T*>(component.get());
+            } else if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
         }
         return nullptr;
     }

@@ -39,15 +39,16 @@ bool IsOffScreen(const SceneObject& object) {
 
 SceneObject* FindBelow(const SceneObject& parent, std::string_view path, Search search) {
     const size_t slash = path.find('/');
+    const auto counts = [search](const SceneObject& object) { return search == Search::ALL || IsSwitchedOn(object); };
     for (const auto& child : parent.Children()) {
-        if (search == Search::ACTIVE && !IsSwitchedOn(*child)) continue;
-        if (child->Name() != path.substr(0, slash)) continue;
+        if (child->Name() != path.substr(0, slash) || !counts(*child)) continue;
         if (slash == std::string_view::npos) return child.get();
         if (SceneObject* found = FindBelow(*child, path.substr(slash + 1), search)) return found;
     }
     for (const auto& child : parent.Children()) {
-        if (search == Search::ACTIVE && !IsSwitchedOn(*child)) continue;
-        if (SceneObject* found = FindBelow(*child, path, search)) return found;
+        if (child->Children().empty() || (search == Search::ACTIVE && !child->IsActive())) continue;
+        // Looking for a canvas is slow, and so is left until there is a find.
+        if (SceneObject* found = FindBelow(*child, path, search); found && counts(*child)) return found;
     }
     return nullptr;
 }
