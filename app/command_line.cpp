@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/process.h"
+#include "engine/core/memory.h"
 #include "engine/core/startup_error.h"
 
 namespace Daub {
@@ -62,6 +63,7 @@ void AddDriverOptions(CLI::App& parser, CommandLine& commandLine) {
 
 int RunProgram(Program program, std::span<char*> arguments, const std::function<void(const CommandLine&)>& run) {
     GuardStandardStreams();
+    ReserveHeap();
     const bool isGame = program == Program::GAME;
     CLI::App parser(isGame ? "Swipe, and paint the maze." : "Plays Daub from a script, without a window.",
                     isGame ? "daub" : "daub-drive");

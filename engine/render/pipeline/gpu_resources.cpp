@@ -24,14 +24,43 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
     copy.radius = glm::length(bounds.Size()) / 2;
 }
 
+// Each texel of the result is the mean of four.
+template <size_t CHANNELS>
+std::vector<uint8_t> Halved(const uint8_t* pixels, Vec2i size) {
+    const Vec2i half = glm::max(size / 2, 1);
+    const size_t rowLength = size.x * CHANNELS;
+    const size_t right = size.x > 1 ? CHANNELS : 0;
+    const size_t below = size.y > 1 ? rowLength : 0;
+    std::vector<uint8_t> result(CHANNELS * half.x * half.y);
+    uint8_t* to = result.data();
+    for (int y = 0; y < half.y; ++y) {
+        const uint8_t* from = pixels + rowLength * 2 * y;
+        for (int x = 0; x < half.x; ++x, from += 2 * CHANNELS) {
+            for (size_t i = 0; i < CHANNELS; ++i) {
+                *to++ = (from[i] + from[i + right] + from[i + below] + from[i + below + right] + 2) / 4;
+            }
+        }
+    }
+    return result;
+}
+
 void Upload(const Texture& texture) {
     const bool single = texture.format == Texture::Format::SINGLE_CHANNEL;
     const bool complete =
         texture.pixels.size() >= static_cast<size_t>(texture.size.x) * texture.size.y * (single ? 1 : 4);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.size.x, texture.size.y, 0,
-                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, complete ? texture.pixels.data() : nullptr);
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // A software driver would compile shaders to make the mipmaps, which stalls the frame for far longer than this.
+    const uint8_t* pixels = complete ? texture.pixels.data() : nullptr;
+    std::vector<uint8_t> mipmap;
+    Vec2i size = texture.size;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, single ? GL_R8 : GL_RGBA8, size.x, size.y, 0, single ? GL_RED : GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels);
+        if (!texture.mipmaps || !pixels || std::max(size.x, size.y) <= 1) break;
+        mipmap = single ? Halved<1>(pixels, size) : Halved<4>(pixels, size);
+        pixels = mipmap.data();
+        size = glm::max(size / 2, 1);
+    }
     // Blending two mipmaps would double the cost of every textured pixel in software rendering.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
