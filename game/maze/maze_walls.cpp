@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "game/maze/level_pool.h"
+#include "game/maze/wall_merging.h"
 
 namespace Daub {
 namespace {
@@ -56,6 +57,7 @@ void BuildWalls(const MazeMap& map, SceneObject& parent) {
     for (int x = -1; x <= size.x; ++x) {
         for (const int y : {size.y, -1}) addBlock({x, y}, ALL_FACES);
     }
+    MergeWalls(parent);
 }
 
 }  // namespace Daub

@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/scene_survey.h"
 
+#include "engine/render/merged_renderer.h"
 #include "engine/scene/world.h"
 
 namespace Daub {
@@ -26,6 +27,7 @@ void SceneSurvey::Refresh() {
 void SceneSurvey::Visit(const SceneObject& object) {
     const size_t drawablesBefore = drawables.size();
     bool hasOverlay = false;
+    bool isMerged = false;
     for (const auto& owned : object.Components()) {
         const Component* component = owned.get();
         const Role role = RoleOf(*component);
@@ -33,6 +35,7 @@ void SceneSurvey::Visit(const SceneObject& object) {
         if (!component->IsActiveAndEnabled()) continue;
         switch (role) {
             case Role::NONE: break;
+            case Role::MERGED: isMerged = true; [[fallthrough]];
             case Role::DRAWABLE:
                 drawables.push_back({static_cast<const Drawable*>(component), MaskOf(object.GetLayer())});
                 break;
@@ -48,8 +51,10 @@ void SceneSurvey::Visit(const SceneObject& object) {
                 break;
         }
     }
-    for (const auto& child : object.Children()) {
-        if (child->IsActive()) Visit(*child);
+    if (!isMerged) {
+        for (const auto& child : object.Children()) {
+            if (child->IsActive()) Visit(*child);
+        }
     }
     if (hasOverlay) drawables.resize(drawablesBefore);
 }
@@ -59,6 +64,7 @@ SceneSurvey::Role SceneSurvey::RoleOf(const Component& component) {
     Role& role = entry->second;
     if (!isNew) return role;
     if (dynamic_cast<const Drawable*>(&component)) role = Role::DRAWABLE;
+    if (dynamic_cast<const MergedRenderer*>(&component)) role = Role::MERGED;
     if (dynamic_cast<const Camera*>(&component)) role = Role::CAMERA;
     if (dynamic_cast<const Light*>(&component)) role = Role::LIGHT;
     if (dynamic_cast<const ScreenPass*>(&component)) role = Role::SCREEN_PASS;

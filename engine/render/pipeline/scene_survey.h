@@ -29,7 +29,7 @@ public:
     void Refresh();
 
 private:
-    enum class Role { NONE, DRAWABLE, CAMERA, LIGHT, SCREEN_PASS, OVERLAY };
+    enum class Role { NONE, DRAWABLE, MERGED, CAMERA, LIGHT, SCREEN_PASS, OVERLAY };
 
     void Visit(const SceneObject& object);
     Role RoleOf(const Component& component);

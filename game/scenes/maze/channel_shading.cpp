@@ -1,7 +1,6 @@
 #include "game/scenes/maze/channel_shading.h"
 
 #include "engine/core/run_state.h"
-#include "engine/render/camera.h"
 #include "engine/render/textures.h"
 #include "game/maze/envirnoment_controller.h"
 #include "game/scenes/maze/maze_meshes.h"
@@ -11,9 +10,6 @@ namespace {
 
 // Above the tile that shows the paint growing.
 constexpr float LIFT = 0.02F;
-
-// On smaller cells the highlight is about a pixel wide, and not worth a blended layer over the whole floor.
-constexpr float MIN_CELL_PIXELS = 23;
 
 // In cells, with y toward the bottom of the screen.
 constexpr Vec2 TOWARD_LIGHT{-0.64F, -0.77F};
@@ -101,44 +97,58 @@ const Texture& Sheet() {
     });
 }
 
-// Draws the part of a picture between two points that are relative to the cell's centre.
-void DrawPart(DrawSink& sink, Vec3 center, Vec2 picture, Vec2 from, Vec2 to, float alpha) {
-    const auto vertex = [&](Vec2 point) {
+// Draws the part of a picture between two points that are relative to the cell's centre. Its far end is pulled out by
+// `stretch`.
+void DrawPart(DrawSink& sink, Vec3 center, Vec2 picture, Vec2 from, Vec2 to, float alpha, Vec2 stretch = Vec2(0)) {
+    const auto vertex = [&](Vec2 corner) {
+        const Vec2 point = from + (to - from) * corner;
+        const Vec2 place = point + stretch * corner;
         const Vec2 uv = (picture + 0.5F + point / PICTURE_SPAN) / SHEET_PICTURES;
-        return WorldVertex{center + Vec3(point.x, 0, -point.y), uv, Colors::WHITE.WithAlpha(alpha)};
+        return WorldVertex{center + Vec3(place.x, 0, -place.y), uv, Colors::WHITE.WithAlpha(alpha)};
     };
-    sink.AddQuad({.texture = &Sheet()}, {vertex(from), vertex({to.x, from.y}), vertex(to), vertex({from.x, to.y})});
+    sink.AddQuad({.texture = &Sheet()}, {vertex({0, 0}), vertex({1, 0}), vertex({1, 1}), vertex({0, 1})});
+}
+
+// Whether the cell is floor between two walls, in a channel that runs `along`.
+bool IsStraight(const MazeMap& map, Vec2i cell, Vec2i along) {
+    const Vec2i across(along.y, along.x);
+    return !IsWall(map, cell) && IsWall(map, cell + across) && IsWall(map, cell - across) &&
+           !IsWall(map, cell + along) && !IsWall(map, cell - along);
+}
+
+// Most cells are straight channel. A stretch of those that look alike takes one quad, which its first cell draws.
+void DrawStretch(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell, Vec2i along, Vec3 center, float alpha) {
+    const bool painted = maze.IsMapPositionPassed(cell);
+    const auto looksAlike = [&](Vec2i other) {
+        return IsStraight(maze.GetMap(), other, along) && maze.IsMapPositionPassed(other) == painted &&
+               maze.GetMapPositionFloorY(other) == maze.GetMapPositionFloorY(cell);
+    };
+    if (looksAlike(cell - along)) return;
+    Vec2i stretch(0);
+    while (looksAlike(cell + stretch + along)) stretch += along;
+    DrawPart(sink, center, Vec2(along.x == 0 ? BESIDE : AHEAD, painted), Vec2(-0.5F), Vec2(0.5F), alpha, stretch);
 }
 
 void DrawShade(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell, Vec3 center, float alpha) {
-    std::array<int, CORNERS.size()> walls{};
-    for (size_t i = 0; i < CORNERS.size(); ++i) walls[i] = WallsAtCorner(maze.GetMap(), cell, CORNERS[i]);
-    const auto draw = [&](int picture, Vec2 from, Vec2 to) {
-        if (picture != 0) DrawPart(sink, center, Vec2(picture, maze.IsMapPositionPassed(cell)), from, to, alpha);
-    };
-    // Most cells are a stretch of straight channel, which takes one quad.
-    if (std::equal(walls.begin() + 1, walls.end(), walls.begin())) {
-        draw(walls[0], Vec2(-0.5F), Vec2(0.5F));
-        return;
+    for (const Vec2i along : {Vec2i(1, 0), Vec2i(0, 1)}) {
+        if (IsStraight(maze.GetMap(), cell, along)) return DrawStretch(sink, maze, cell, along, center, alpha);
     }
-    for (size_t i = 0; i < CORNERS.size(); ++i) draw(walls[i], Vec2(0), Vec2(CORNERS[i]) * 0.5F);
+    for (const Vec2i corner : CORNERS) {
+        const Vec2 picture(WallsAtCorner(maze.GetMap(), cell, corner), maze.IsMapPositionPassed(cell));
+        if (picture.x != 0) DrawPart(sink, center, picture, Vec2(0), Vec2(corner) * 0.5F, alpha);
+    }
 }
 
-void DrawCell(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell, bool shaded) {
+void DrawCell(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell) {
     const float floorY = maze.GetMapPositionFloorY(cell);
     const Vec3 center = CellToWorld(maze.GetMap().Size(), cell, floorY + LIFT);
     // A tile that waves rises out of the shadow and into the light.
     const float light = floorY / SHADOW_HEIGHT - 1;
     if (light > 0) {
         DrawPart(sink, center, Vec2(0), Vec2(-0.5F), Vec2(0.5F), Clamp01(light));
-    } else if (shaded) {
+    } else {
         DrawShade(sink, maze, cell, center, -light);
     }
-}
-
-float CellPixels() {
-    const Camera& camera = *Camera::Main();
-    return glm::distance(Vec2(camera.WorldToScreen({1, 0, 0})), Vec2(camera.WorldToScreen(Vec3(0))));
 }
 
 }  // namespace
@@ -146,9 +156,8 @@ float CellPixels() {
 void ChannelShading::Draw(DrawSink& sink) const {
     const EnvirnomentController* maze = EnvirnomentController::instance.Get();
     if (!maze) return;
-    const bool shaded = CellPixels() >= MIN_CELL_PIXELS;
     maze->GetMap().ForEachCell([&](Vec2i cell) {
-        if (!IsWall(maze->GetMap(), cell)) DrawCell(sink, *maze, cell, shaded);
+        if (!IsWall(maze->GetMap(), cell)) DrawCell(sink, *maze, cell);
     });
 }
 

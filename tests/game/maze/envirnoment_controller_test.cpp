@@ -1,3 +1,4 @@
+#include "engine/render/merged_renderer.h"
 #include "framework/skins/skins_manager.h"
 #include "tests/support/maze_test.h"
 
@@ -32,6 +33,31 @@ TEST_F(MazeBuilder, BuildsASmallMazeCleanlyFromThePiecesOfALargeOneThatWaved) {
     for (const auto& tile : Part("Floors")->Children()) positions.push_back(tile->Position());
     Play("wait 0.2");
     for (const auto& tile : Part("Floors")->Children()) EXPECT_EQ(tile->Position(), positions[tile->SiblingIndex()]);
+}
+
+double Area(const Mesh& mesh) {
+    double area = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t which) { return mesh.vertices[mesh.indices[i + which]].position; };
+        area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+}
+
+TEST_F(MazeBuilder, TheMergedWallsHaveTheSurfaceOfTheirBlocksInFarFewerTriangles) {
+    Load("level", 10);
+    double area = 0;
+    size_t indices = 0;
+    for (const MeshRenderer* face : Part("Walls")->FindAllInChildren<MeshRenderer>(Search::ACTIVE)) {
+        if (!face->IsEnabled()) continue;
+        area += Area(*face->mesh);
+        indices += face->mesh->indices.size();
+    }
+    const auto& merged = Part("Walls")->Get<MergedRenderer>();
+    // The border's four corners have two blocks each.
+    EXPECT_NEAR(Area(*merged.mesh), area - 4, area * 0.005);
+    EXPECT_LT(merged.mesh->indices.size(), indices / 2);
+    EXPECT_EQ(merged.material, Maze().wallMaterial);
 }
 
 TEST_F(MazeBuilder, AfterAWinTheFloorWavesAndTheBallRidesIt) {
