@@ -113,6 +113,7 @@ public:
     std::span<Particle> Particles() { return particles; }
 
     void Draw(DrawSink& sink) const override;
+    bool HasHardEdges() const override { return false; }
 
 private:
     void OnEnable() override;

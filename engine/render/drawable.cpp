@@ -17,4 +17,9 @@ void DrawSink::AddSprite(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up,
                                                                        {center + right - up, max, color}}});
 }
 
+float LargestScale(const Mat4& transform) {
+    const glm::mat3 axes(transform);
+    return std::sqrt(std::max({glm::dot(axes[0], axes[0]), glm::dot(axes[1], axes[1]), glm::dot(axes[2], axes[2])}));
+}
+
 }  // namespace Daub

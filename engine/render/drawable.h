@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/render/overlay.h"
@@ -52,12 +53,24 @@ public:
     void AddSprite(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up, Color color, bool additive);
 };
 
+struct BoundingSphere {
+    Vec3 center{0};
+    float radius = 0;
+};
+
+// The most that a transform stretches any of its axes.
+float LargestScale(const Mat4& transform);
+
 class Drawable : public Component {
 public:
     // Among blended things, lower orders are painted first, and equal ones from far to near.
     int sortingOrder = 0;
 
     virtual void Draw(DrawSink& sink) const = 0;
+    // False when it draws only sprites, which need neither depth nor multisampling.
+    virtual bool HasHardEdges() const { return true; }
+    // In the world, where it is known.
+    virtual std::optional<BoundingSphere> Extent() const { return std::nullopt; }
 };
 
 }  // namespace Daub

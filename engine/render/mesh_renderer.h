@@ -23,8 +23,13 @@ public:
     Bounds WorldBounds() const;
 
     void Draw(DrawSink& sink) const override;
+    std::optional<BoundingSphere> Extent() const override;
 
 private:
+    // The sphere around the mesh, as of that revision.
+    mutable Ref<const Mesh> measuredMesh;
+    mutable int measuredRevision = 0;
+    mutable BoundingSphere meshExtent;
     // A copy of this component finds another owner here, and so makes a material of its own.
     Ref<Component> materialOwner;
     Ref<Material> ownMaterial;

@@ -39,6 +39,10 @@ struct OverlayList {
         // ...or an object (without its children) that carries a mesh, particles or the like.
         const SceneObject* object = nullptr;
         float alpha = 1;
+        // An object that shares its depth with the one before it, and has the same clip and alpha.
+        bool continuesRun = false;
+        // Whether it has edges that only multisampling makes smooth.
+        bool hasHardEdges = false;
     };
 
     std::vector<FlatVertex> vertices;

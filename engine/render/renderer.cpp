@@ -35,21 +35,24 @@ struct Renderer::Pipeline {
     }
 
     void DrawCamera(const Camera& camera) {
+        overlayPass.Paint();
         queue.Begin(View::OfWorld(camera, scene.lights));
         for (const SceneSurvey::Shown& shown : scene.drawables) {
             if (camera.layers & shown.layer) queue.Add(*shown.drawable);
         }
         const CameraCrop* crop = camera.Object().TryGet<CameraCrop>();
         queue.PaintWorld({{0, crop ? crop->bottom : 0}, Display::Current().size});
-        DrawOverlays(&camera);
+        AddOverlays(&camera);
         for (const ScreenPass* pass : scene.screenPasses) {
-            if (&pass->Object() == &camera.Object()) painter.DrawScreenPass(*pass, target.Resolve());
+            if (&pass->Object() != &camera.Object()) continue;
+            overlayPass.Paint();
+            painter.DrawScreenPass(*pass, target.Resolve());
         }
     }
 
-    void DrawOverlays(const Camera* camera) {
+    void AddOverlays(const Camera* camera) {
         for (const Overlay* overlay : scene.overlays) {
-            if (overlay->OverlayCamera() == camera) overlayPass.Draw(*overlay);
+            if (overlay->OverlayCamera() == camera) overlayPass.Add(*overlay);
         }
     }
 };
@@ -70,8 +73,8 @@ void Renderer::Draw() {
     pipeline->scene.Refresh();
     pipeline->painter.BeginFrame();
     pipeline->DrawCameras();
-    pipeline->DrawOverlays(nullptr);
-    pipeline->target.Resolve();
+    pipeline->AddOverlays(nullptr);
+    pipeline->overlayPass.PaintAndResolve(pipeline->target);
     if (HasPendingCapture()) ScreenCapture::Deliver(Capture());
 }
 

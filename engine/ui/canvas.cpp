@@ -141,7 +141,7 @@ SceneObject* Canvas::Raycast(Vec2 screenPoint) {
 void Canvas::AppendTo(OverlayList& list) const {
     if (!IsShownRoot()) return;
     CanvasPainter& painter = RunState<CanvasPainter>();
-    painter.Begin(list);
+    painter.Begin(list, WorldToScreen());
     RunState<CanvasWalk>().Run(*this, [&painter](const SceneObject& object, CanvasWalk::Elements elements,
                                                  const CanvasState& state, const ScreenMapping& mapping) {
         if (state.alpha <= 0 || state.clip.size.x <= 0 || state.clip.size.y <= 0) return false;

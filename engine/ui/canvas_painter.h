@@ -1,10 +1,10 @@
 // Collects what a canvas draws into an overlay list. Pieces that do not overlap may change places, which gathers
-// pictures and text into a few long runs.
+// pictures, text and 3D objects into a few long runs.
 #pragma once
 
 #include <vector>
 
-#include "engine/render/overlay.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/canvas_element.h"
 #include "engine/ui/ui_mesh.h"
 
@@ -12,7 +12,7 @@ namespace Daub {
 
 class CanvasPainter {
 public:
-    void Begin(OverlayList& target);
+    void Begin(OverlayList& target, const Mat4& canvasWorldToScreen);
     // An empty mesh, to be filled and then added.
     UiMesh& NewMesh(const ScreenMapping& mapping);
     void AddMesh(const CanvasState& state, const ScreenMapping& mapping);
@@ -27,14 +27,29 @@ private:
         size_t indexCount = 0;
     };
 
+    // Objects that follow each other may be the parts of one model, and are placed together.
+    struct Model {
+        Rect bounds;
+        size_t firstObject = 0;
+    };
+    struct PlacedObject {
+        OverlayList::Item item;
+        size_t batch = 0;
+    };
+
+    Rect ScreenBounds(const Drawable& drawable, const Rect& clip) const;
+    void PlaceModel();
     // The earliest batch of that kind that comes after everything the bounds overlap.
     size_t BatchFor(const Rect& bounds, const OverlayList::Item& kind);
 
     OverlayList* list = nullptr;
+    Mat4 worldToScreen{1};
     UiMesh mesh;
     std::vector<Piece> pieces;
     std::vector<uint32_t> indices;
     std::vector<OverlayList::Item> batches;
+    std::vector<PlacedObject> objects;
+    std::optional<Model> openModel;
 };
 
 }  // namespace Daub

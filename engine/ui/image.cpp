@@ -109,6 +109,7 @@ void Image::BuildSliced(UiMesh& mesh) const {
 void Image::BuildRadial(UiMesh& mesh, const Rect& area, const Rect& uv) const {
     // A fan whose rim follows the rectangle, so it needs a vertex at every eighth of a turn.
     constexpr int STEPS = 8;
+    mesh.cutsPicture = true;
     const auto add = [&](Vec2 fraction) {
         return mesh.AddVertex(area.min + area.size * fraction, uv.min + uv.size * fraction, color);
     };

@@ -16,9 +16,12 @@ struct UiMesh {
     float pixelsPerUnit = 1;
     // What the canvas groups above will multiply the alpha by.
     float groupAlpha = 1;
+    // The triangles end in the midst of the picture, along a slanted line.
+    bool cutsPicture = false;
 
     void Clear() {
         texture = nullptr;
+        cutsPicture = false;
         vertices.clear();
         indices.clear();
     }

@@ -28,10 +28,6 @@ bool CanShareCall(const MeshBatch& a, const MeshBatch& b) {
            (a.material == b.material || LookOf(*a.material) == LookOf(*b.material));
 }
 
-float LargestScale(const glm::mat3& axes) {
-    return std::sqrt(std::max({glm::dot(axes[0], axes[0]), glm::dot(axes[1], axes[1]), glm::dot(axes[2], axes[2])}));
-}
-
 }  // namespace
 
 void DrawQueue::Begin(const View& passView, float opacity) {
@@ -91,7 +87,7 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& 
     const GpuMesh& gpuMesh = resources.Get(mesh);
     const glm::mat3 axes(transform);
     const Vec3 center = TransformPoint(transform, gpuMesh.center);
-    const float radius = gpuMesh.radius * LargestScale(axes);
+    const float radius = gpuMesh.radius * LargestScale(transform);
     if (radius <= 0 || !IsInView(center, radius)) return;
     IncludeDepth(DepthOf(center), radius);
 
@@ -135,6 +131,7 @@ void DrawQueue::PaintWorld(const Rect& clip) {
     std::sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
         return std::tie(a.order, b.depth, a.sequence) < std::tie(b.order, a.depth, b.sequence);
     });
+    painter.UseDepth(Painter::DepthHalf::FAR);
     painter.ClearDepth();
     painter.SetClip(clip);
     Paint();
@@ -142,6 +139,7 @@ void DrawQueue::PaintWorld(const Rect& clip) {
 
 void DrawQueue::PaintInOverlay(const Rect& clip) {
     if (IsEmpty()) return;
+    painter.UseDepth(Painter::DepthHalf::NEAR);
     if (!solids.empty() && freeDepthSlices == 0) {
         painter.ClearDepth();
         freeDepthSlices = DEPTH_SLICES;

@@ -11,22 +11,52 @@ constexpr float LARGE_SHARE = 0.1F;
 
 }  // namespace
 
-void OverlayPass::Draw(const Overlay& overlay) {
+void OverlayPass::Add(const Overlay& overlay) {
+    overlay.AppendTo(list);
+    sections.push_back({overlay.OverlayCamera(), list.items.size()});
+}
+
+void OverlayPass::Paint() {
+    UploadTriangles();
+    DrawItems(0, list.items.size());
+    Clear();
+}
+
+void OverlayPass::PaintAndResolve(RenderTarget& target) {
+    size_t sampled = list.items.size();
+    while (sampled > 0 && !list.items[sampled - 1].hasHardEdges) --sampled;
+    // The rest of a run needs the depth that its start has left.
+    while (sampled < list.items.size() && list.items[sampled].continuesRun) ++sampled;
+    UploadTriangles();
+    DrawItems(0, sampled);
+    target.ResolveAndGoOnPlain();
+    DrawItems(sampled, list.items.size());
+    Clear();
+}
+
+void OverlayPass::Clear() {
     list.vertices.clear();
     list.indices.clear();
     list.items.clear();
-    overlay.AppendTo(list);
-    if (list.items.empty()) return;
+    sections.clear();
+}
 
-    UploadTriangles();
-    queue.ResetOverlayDepth();
+void OverlayPass::DrawItems(size_t first, size_t end) {
     const Mat4 pixelSpace = View::OfOverlay(nullptr).viewProjection;
-    const View view = View::OfOverlay(overlay.OverlayCamera());
-    for (size_t i = 0; i < list.items.size();)
-        i = list.items[i].object ? DrawObjectRun(i, view) : DrawFlatRun(i, pixelSpace);
+    size_t next = first;
+    for (const Section& section : sections) {
+        const size_t stop = std::min(section.end, end);
+        if (next >= stop) continue;
+        queue.ResetOverlayDepth();
+        const View view = View::OfOverlay(section.camera);
+        while (next < stop) {
+            next = list.items[next].object ? DrawObjectRun(next, stop, view) : DrawFlatRun(next, stop, pixelSpace);
+        }
+    }
 }
 
 void OverlayPass::UploadTriangles() {
+    if (list.vertices.empty()) return;
     vertices.clear();
     for (const FlatVertex& vertex : list.vertices) {
         vertices.push_back({{vertex.position, 0},
@@ -48,7 +78,13 @@ bool OverlayPass::IsLarge(const OverlayList::Item& item) const {
     return doubleArea / 2 > LARGE_SHARE * Display::Current().Width() * Display::Current().Height();
 }
 
-size_t OverlayPass::DrawFlatRun(size_t first, const Mat4& pixelSpace) {
+bool OverlayPass::IsOpaque(const TriangleBatch& batch) const {
+    const auto first = list.indices.begin() + batch.first;
+    return !batch.picture && !batch.field &&
+           std::all_of(first, first + batch.count, [this](uint32_t index) { return vertices[index].color.a >= 1; });
+}
+
+size_t OverlayPass::DrawFlatRun(size_t first, size_t end, const Mat4& pixelSpace) {
     const auto batchOf = [](const OverlayList::Item& item) {
         return TriangleBatch::Of(item.texture, item.firstIndex, item.indexCount);
     };
@@ -56,24 +92,25 @@ size_t OverlayPass::DrawFlatRun(size_t first, const Mat4& pixelSpace) {
     TriangleBatch batch = batchOf(head);
     const bool headIsLarge = IsLarge(head);
     size_t next = first + 1;
-    for (; next < list.items.size(); ++next) {
+    for (; next < end; ++next) {
         const OverlayList::Item& item = list.items[next];
         if (item.object || item.clip != head.clip) break;
         const bool keptApart = headIsLarge ? item.texture != head.texture : IsLarge(item);
         if (keptApart || !batch.TryAppend(batchOf(item))) break;
     }
     painter.SetClip(head.clip);
-    painter.DrawTriangles(pixelSpace, triangleBuffer, batch, Painter::Mode::ON_TOP);
+    painter.DrawTriangles(pixelSpace, triangleBuffer, batch,
+                          IsOpaque(batch) ? Painter::Mode::COVERING : Painter::Mode::ON_TOP);
     return next;
 }
 
-size_t OverlayPass::DrawObjectRun(size_t first, const View& view) {
+size_t OverlayPass::DrawObjectRun(size_t first, size_t end, const View& view) {
     const OverlayList::Item& head = list.items[first];
     queue.Begin(view, Clamp01(head.alpha));
     size_t next = first;
-    for (; next < list.items.size(); ++next) {
+    for (; next < end; ++next) {
         const OverlayList::Item& item = list.items[next];
-        if (next > first && (!item.object || item.clip != head.clip || item.alpha != head.alpha)) break;
+        if (next > first && !item.continuesRun) break;
         for (const auto& component : item.object->Components()) {
             const auto* drawable = dynamic_cast<const Drawable*>(component.get());
             if (drawable && drawable->IsActiveAndEnabled()) queue.Add(*drawable);

@@ -61,15 +61,21 @@ void Painter::Clear(Color color) {
     SetMode(Mode::SOLID);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    depthIsClear = true;
+    nearIsClear = farIsClear = true;
+}
+
+void Painter::UseDepth(DepthHalf half) {
+    depthHalf = half;
+    const float start = half == DepthHalf::NEAR ? 0 : 0.5F;
+    glDepthRangef(start, start + 0.5F);
 }
 
 void Painter::ClearDepth() {
-    if (depthIsClear) return;
+    if (nearIsClear && (farIsClear || depthHalf == DepthHalf::NEAR)) return;
     RemoveClip();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    depthIsClear = true;
+    nearIsClear = farIsClear = true;
 }
 
 void Painter::SetClip(const Rect& clip) {
@@ -87,12 +93,12 @@ void Painter::RemoveClip() {
 void Painter::SetMode(Mode mode) {
     const bool writesDepth = mode == Mode::SOLID || mode == Mode::DEPTH_ONLY;
     const bool writesColor = mode != Mode::DEPTH_ONLY;
-    Switch(GL_DEPTH_TEST, mode != Mode::ON_TOP);
-    Switch(GL_BLEND, !writesDepth);
+    Switch(GL_DEPTH_TEST, mode != Mode::ON_TOP && mode != Mode::COVERING);
+    Switch(GL_BLEND, !writesDepth && mode != Mode::COVERING);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(writesDepth);
     glColorMask(writesColor, writesColor, writesColor, writesColor);
-    if (writesDepth) depthIsClear = false;
+    if (writesDepth) (depthHalf == DepthHalf::NEAR ? nearIsClear : farIsClear) = false;
 }
 
 void Painter::UploadInstances(std::span<const MeshInstance> instances) {
@@ -169,8 +175,7 @@ void Painter::DrawTriangles(const Mat4& viewProjection, const TriangleBuffer& bu
 void Painter::DrawScreenPass(const ScreenPass& pass, unsigned picture) {
     const Shader* shader = shaders.ForScreenPass(pass.shader);
     if (!shader) return;
-    SetMode(Mode::ON_TOP);
-    glDisable(GL_BLEND);
+    SetMode(Mode::COVERING);
     glDisable(GL_CULL_FACE);
     shader->Use();
     for (const auto& [name, value] : pass.floats) glUniform1f(shader->Location(name), value);

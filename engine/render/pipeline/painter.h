@@ -70,7 +70,11 @@ public:
         // These two leave the depth alone, and ON_TOP does not heed it either.
         BLENDED,
         ON_TOP,
+        // Like ON_TOP, for what is opaque throughout.
+        COVERING,
     };
+    // The world keeps to the far half of the depth range, so that overlays find the near half still clear.
+    enum class DepthHalf { NEAR, FAR };
 
     explicit Painter(GpuResources& gpuResources) : resources(gpuResources) {}
 
@@ -78,7 +82,8 @@ public:
     int DrawCalls() const { return drawCalls; }
 
     void Clear(Color color);
-    // Costs nothing while the depth is clear already.
+    void UseDepth(DepthHalf half);
+    // Costs nothing while the half in use is clear already.
     void ClearDepth();
     // In pixels. A clip that takes in the whole picture is none.
     void SetClip(const Rect& clip);
@@ -100,7 +105,9 @@ private:
     GlObject emptyVertexArray{GlObject::Kind::VERTEX_ARRAY};
     const Material plainMaterial{};
     int drawCalls = 0;
-    bool depthIsClear = false;
+    DepthHalf depthHalf = DepthHalf::FAR;
+    bool nearIsClear = false;
+    bool farIsClear = false;
 };
 
 }  // namespace Daub

@@ -49,6 +49,11 @@ unsigned RenderTarget::Resolve() {
     return plainColor.Id();
 }
 
+void RenderTarget::ResolveAndGoOnPlain() {
+    Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, plainFramebuffer.Id());
+}
+
 void RenderTarget::Present(Vec2i windowSize, Rect area) const {
     const Vec2i min = glm::round(area.min);
     const Vec2i max = glm::round(area.Max());

@@ -12,6 +12,8 @@ public:
     void Bind(Vec2i wantedSize);
     // Brings the plain picture up to date and answers its texture. Drawing can go on afterwards.
     unsigned Resolve();
+    // The same, but what follows is drawn straight on the plain picture: without depth, and one sample to a pixel.
+    void ResolveAndGoOnPlain();
 
     // Both take the picture as it was last resolved.
     void Present(Vec2i windowSize, Rect area) const;

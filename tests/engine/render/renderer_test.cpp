@@ -167,6 +167,36 @@ TEST_F(RendererTest, ModelsInACanvasFollowItsOrderAndClip) {
     EXPECT_TRUE(Shows(20, 20, BLUE)) << "a later model covers an earlier, nearer one";
 }
 
+TEST_F(RendererTest, CellsOfACanvasShareCallsButKeepTheirLayersAndSmoothEdges) {
+    std::vector<Node> cells;
+    for (const float x : {-32.0F, 0.0F, 32.0F}) {
+        cells.push_back(Flat(BLUE, {x, 30}, 30));
+        cells.push_back(Square(RED, {x, 30, 0}, 18));
+        cells.push_back(Flat(GREEN, {x, 30}, 8));
+    }
+    // A later model lies on top, however far away it is, once something flat has come between the two.
+    cells.push_back(Square(RED, {-30, -30, 0}));
+    cells.push_back(Flat(BLUE, {30, 0}, 8));
+    cells.push_back(Square(GREEN, {-30, -30, 50}, 10));
+    cells.push_back(Flat(RED, {30, -30}, 20).Rotation({0, 0, 20}));
+    SpawnCanvas(cells);
+    camera.backgroundColor = Colors::BLACK;
+    Draw();
+
+    for (const int x : {-32, 0, 32}) {
+        EXPECT_TRUE(Shows(x, 30, GREEN));
+        EXPECT_TRUE(Shows(x + 7, 30, RED));
+        EXPECT_TRUE(Shows(x + 12, 30, BLUE));
+    }
+    EXPECT_TRUE(Shows(-30, -30, GREEN));
+    EXPECT_LE(renderer.DrawCalls(), 4);
+    int partlyCovered = 0;
+    for (int y = -36; y < -24; ++y) {
+        for (int x = 35; x < 45; ++x) partlyCovered += At(x, y).r > 0.1F && At(x, y).r < 0.9F ? 1 : 0;
+    }
+    EXPECT_GT(partlyCovered, 4);
+}
+
 TEST_F(RendererTest, AFadedModelShowsOnlyItsNearestSurface) {
     SpawnCanvas(
         {Node("Model", {Square(GREEN, {0, 0, 1}, 40), Square(RED, Vec3(0))}).Set<CanvasGroup>([](CanvasGroup& group) {
