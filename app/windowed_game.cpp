@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/frame_pacer.h"
 #include "app/process.h"
+#include "app/start_log.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/assets.h"
 #include "engine/core/display.h"
@@ -28,6 +29,7 @@ void RunInWindow(const LaunchOptions& options) {
     Renderer renderer;
     AudioOutput audio;
     FramePacer pacer;
+    StartLog startLog;
 
     const auto present = [&] {
         renderer.Present(window.PixelSize(), window.PictureArea());
@@ -47,6 +49,7 @@ void RunInWindow(const LaunchOptions& options) {
             engine.Update(wasPaused ? 0 : elapsed);
             renderer.Draw();
             present();
+            startLog.OnFrameShown();
             engine.EndFrame();
         }
         audio.Update();

@@ -1,7 +1,10 @@
 #include "tools/bench/bench.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "engine/core/memory.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/window/window.h"
@@ -22,10 +25,24 @@ std::map<std::string, Scenario::Body>& Scenario::All() {
     return all;
 }
 
-void Bench::Run(const std::string& scenario) {
+bool Bench::Run(const std::string& scenario) {
     running = scenario;
     fmt::print("{}\n", scenario);
-    Scenario::All().at(scenario)(*this);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            ReserveHeap();
+            Scenario::All().at(scenario)(*this);
+        } catch (const std::exception& error) {
+            fmt::print("  FAILED: {}\n", error.what());
+            withinBudgets = false;
+        }
+        std::fflush(stdout);
+        _exit(withinBudgets ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
 void Bench::Measure(Engine& engine, const FrameBudget& budget, const std::function<void()>& beforeFrame) {
@@ -50,6 +67,7 @@ void Bench::Measure(Engine& engine, const FrameBudget& budget, const std::functi
     Report("draw calls", profile.maxDrawCalls, budget.drawCalls);
     Report("update p99, ms", Percentile(profile.updateMs, 99), budget.updateMs);
     Report("allocations", static_cast<double>(profile.allocations), budget.allocations);
+    Report("peak resident, MB", PeakResidentMegabytes(), RESIDENT_BUDGET_MEGABYTES);
     if (pictureFolder.empty()) return;
     ScreenCapture::Request(fmt::format("{}/{}.png", pictureFolder, running));
     renderer.Draw();
@@ -58,7 +76,7 @@ void Bench::Measure(Engine& engine, const FrameBudget& budget, const std::functi
 void Bench::Report(const std::string& figure, double value, std::optional<double> budget) {
     const bool over = budget && value > *budget;
     withinBudgets = withinBudgets && !over;
-    fmt::print("  {:<22}{:>9.4g}{}{}\n", figure, value, budget ? fmt::format("   budget {}", *budget) : "",
+    fmt::print("  {:<32}{:>9.4g}{}{}\n", figure, value, budget ? fmt::format("   budget {}", *budget) : "",
                over ? "   OVER" : "");
 }
 

@@ -1,7 +1,7 @@
 // The benchmark: prints each scenario's figures beside their budgets, and fails when one is over.
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "tools/bench/bench.h"
 #include "tools/bench/test_scene.h"
@@ -26,8 +26,12 @@ int main(int argc, char** argv) try {
         for (const auto& [name, body] : Scenario::All()) scenarios.push_back(name);
     }
     Bench bench(pictureFolder);
-    for (const std::string& scenario : scenarios) bench.Run(scenario);
-    return bench.IsWithinBudgets() ? 0 : 1;
+    std::vector<std::string> failed;
+    for (const std::string& scenario : scenarios) {
+        if (!bench.Run(scenario)) failed.push_back(scenario);
+    }
+    fmt::print("{}{}\n", failed.empty() ? "Every budget is met." : "Over budget or failed: ", fmt::join(failed, " "));
+    return failed.empty() ? 0 : 1;
 } catch (const std::exception& exception) {
     fmt::print(stderr, "daub-bench: {}\n", exception.what());
     return 1;

@@ -16,7 +16,7 @@ const Scenario MISSIONS("missions", [](Bench& bench) {
     driver.TapObject("ButtonsBar/Missions");
     // Until the ads have loaded, which is no work of the screen.
     driver.Wait(10);
-    bench.Measure(driver.GetEngine(), {.drawCalls = 100, .yardsticks = 2, .updateMs = 1, .allocations = 0});
+    bench.Measure(driver.GetEngine(), SCREEN_AT_REST);
 });
 
 }  // namespace

@@ -12,7 +12,7 @@ const Scenario WHEEL("wheel", [](Bench& bench) {
     EnterLevel(driver);
     UiManagerBase::main->Invoke("ShowRouletteMenu");
     driver.Wait(10);
-    bench.Measure(driver.GetEngine(), {.drawCalls = 100, .yardsticks = 2, .updateMs = 1, .allocations = 0});
+    bench.Measure(driver.GetEngine(), SCREEN_AT_REST);
 });
 
 }  // namespace

@@ -10,9 +10,6 @@
 namespace Daub {
 namespace {
 
-const FrameBudget BUSY{.drawCalls = 100, .yardsticks = 2, .updateMs = 1};
-const FrameBudget AT_REST{.drawCalls = 100, .yardsticks = 2, .updateMs = 1, .allocations = 0};
-
 void Open(Driver& driver, const char* opener) {
     EnterLevel(driver);
     DebugConsole::Execute("setgems 1000");
@@ -25,7 +22,7 @@ void Open(Driver& driver, const char* opener) {
 const Scenario SHOP("shop", [](Bench& bench) {
     Driver driver({.seed = 1});
     Open(driver, "ShowSkinsMenu");
-    bench.Measure(driver.GetEngine(), AT_REST);
+    bench.Measure(driver.GetEngine(), SCREEN_AT_REST);
 });
 
 // Two pages of locked skins in sight, and a lottery running.
@@ -33,7 +30,7 @@ const Scenario SHOP_PAGING("shop-paging", [](Bench& bench) {
     Driver driver({.seed = 1});
     Open(driver, "ShowSkinsMenu");
     int frame = 0;
-    bench.Measure(driver.GetEngine(), BUSY, [&frame] {
+    bench.Measure(driver.GetEngine(), BUSY_SCREEN, [&frame] {
         SkinsMenuPagesManager& pages = *SkinsMenuPagesManager::instance;
         if (++frame % 15 != 0) return;
         pages.OnBuyButtonPressed();
@@ -44,14 +41,14 @@ const Scenario SHOP_PAGING("shop-paging", [](Bench& bench) {
 const Scenario CHEST_ROOM("chest-room", [](Bench& bench) {
     Driver driver({.seed = 1});
     Open(driver, "ShowChestRoomMenu");
-    bench.Measure(driver.GetEngine(), AT_REST);
+    bench.Measure(driver.GetEngine(), SCREEN_AT_REST);
 });
 
 const Scenario CHEST_OPENING("chest-room-opening", [](Bench& bench) {
     Driver driver({.seed = 1});
     Open(driver, "ShowChestRoomMenu");
     int frame = 0;
-    bench.Measure(driver.GetEngine(), BUSY, [&frame] {
+    bench.Measure(driver.GetEngine(), BUSY_SCREEN, [&frame] {
         if (++frame % 20 == 0 && frame <= 60) ChestRoomMenu::instance->OnChestClicked(frame / 10);
     });
 });

@@ -7,7 +7,6 @@
 namespace Daub {
 namespace {
 
-const FrameBudget SCREEN_BUDGET{.drawCalls = 100, .yardsticks = 2, .updateMs = 1};
 // By then the ads have loaded and the confetti has fallen.
 constexpr double SETTLED_SECONDS = 8;
 
@@ -21,15 +20,13 @@ void WinLargestMaze(Driver& driver, double thenWait) {
 const Scenario ENTRANCE("win-entrance", [](Bench& bench) {
     Driver driver({.seed = 1});
     WinLargestMaze(driver, 0);
-    bench.Measure(driver.GetEngine(), SCREEN_BUDGET);
+    bench.Measure(driver.GetEngine(), BUSY_SCREEN);
 });
 
 const Scenario WAITING("win-waiting", [](Bench& bench) {
     Driver driver({.seed = 1});
     WinLargestMaze(driver, SETTLED_SECONDS);
-    FrameBudget budget = SCREEN_BUDGET;
-    budget.allocations = 0;
-    bench.Measure(driver.GetEngine(), budget);
+    bench.Measure(driver.GetEngine(), SCREEN_AT_REST);
 });
 
 const Scenario LEADERBOARDS("win-leaderboards", [](Bench& bench) {
@@ -37,7 +34,7 @@ const Scenario LEADERBOARDS("win-leaderboards", [](Bench& bench) {
     WinLargestMaze(driver, SETTLED_SECONDS);
     driver.TapObject("WinMenu/ClaimNoThanksButton");
     driver.Wait(SETTLED_SECONDS);
-    bench.Measure(driver.GetEngine(), SCREEN_BUDGET);
+    bench.Measure(driver.GetEngine(), BUSY_SCREEN);
 });
 
 }  // namespace

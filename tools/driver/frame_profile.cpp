@@ -12,6 +12,18 @@
 #include "tools/driver/allocation_counter.h"
 
 namespace Daub {
+namespace {
+
+double MegabytesInStatus(int processId, std::string_view key) {
+    std::ifstream status(fmt::format("/proc/{}/status", processId));
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == key && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw std::runtime_error("the memory in use cannot be read");
+}
+
+}  // namespace
 
 double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -25,10 +37,11 @@ double Percentile(std::vector<double> samples, double percent) {
 }
 
 double ResidentMegabytes() {
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return MegabytesInStatus(getpid(), "VmRSS:");
+}
+
+double PeakResidentMegabytes(int processId) {
+    return MegabytesInStatus(processId == 0 ? getpid() : processId, "VmHWM:");
 }
 
 void FrameProfile::RunFrame(Engine& engine, Renderer& renderer, double seconds) {

@@ -15,6 +15,8 @@ double NowMs();
 // By nearest rank; 0 for no samples.
 double Percentile(std::vector<double> samples, double percent);
 double ResidentMegabytes();
+// The most that there has been, in this process or in the one with that id.
+double PeakResidentMegabytes(int processId = 0);
 
 struct FrameProfile {
     // The game's own work, and the whole frame until its drawing has finished.

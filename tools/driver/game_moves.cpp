@@ -1,5 +1,6 @@
 #include "tools/driver/game_moves.h"
 
+#include "app/start_log.h"
 #include "engine/core/display.h"
 #include "framework/chest_room/chest_room_menu.h"
 #include "framework/common_ui/rate_offer.h"
@@ -53,11 +54,6 @@ constexpr int MAX_LOOKS = 400;
 
 bool IsInState(GameManager::State state) {
     return GameManager::instance && GameManager::instance->state == state;
-}
-
-bool IsWaitingForFirstTouch() {
-    return IsInState(GameManager::State::READY_TO_PLAY) && !SceneTransitionManager::instance->IsTransitioning() &&
-           PlayerController::instance->IsStartDelayOver();
 }
 
 bool IsOnRoadMap() {

@@ -28,6 +28,12 @@ void EventManager::RemoveListeners(const Tracked* owner) {
     }
 }
 
+size_t EventManager::ListenerCount() {
+    size_t count = 0;
+    for (const auto& [event, channel] : instance->channels) count += channel.listeners.size();
+    return count;
+}
+
 void EventManager::Raise(const std::type_info& event, const IGameEvent* data) {
     Channel& channel = instance->channels[event];
     if (channel.raisesInProgress == 0) {

@@ -43,6 +43,8 @@ public:
     }
 
     static void RemoveListeners(const Tracked* owner);
+    // With those whose owners have gone, until their event is next raised.
+    static size_t ListenerCount();
 
 private:
     struct Listener {
