@@ -82,7 +82,10 @@ void RoadMap::Awake() {
 }
 
 void RoadMap::Start() {
-    EventManager::AddListener<Events::Core::Init>(this, &RoadMap::OnInit);
+    EventManager::AddListener<Events::Core::Init>(this, [this] {
+        gameStarted = true;
+        OnInit();
+    });
     EventManager::AddListener<Events::UI::WorldOccluded>(this, [this] { worldOccluded = true; });
     EventManager::AddListener<Events::UI::WorldNoLongerOccluded>(this, [this] { worldOccluded = false; });
     EventManager::AddListener<PaletteChanged>(this, &RoadMap::OnPaletteChanged);
@@ -204,7 +207,7 @@ void RoadMap::Update() {
     scroll.Update(touches.empty() ? nullptr : touches.data(), static_cast<float>(Display::Current().size.y),
                   GameTime::DeltaTime());
     UpdateChunks();
-    if (IsCurrentLevelPressed()) {
+    if (gameStarted && IsCurrentLevelPressed()) {
         Close();
         return;
     }

@@ -72,6 +72,8 @@ private:
     float inputTargetRadius = 0;
     int lastShowLevel = -1;
     bool worldOccluded = false;
+    // The map first updates before the first level has started, when there is no home screen to close it to.
+    bool gameStarted = false;
 };
 
 }  // namespace Daub

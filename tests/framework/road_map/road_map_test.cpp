@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,6 +46,20 @@ protected:
     static RoadMap& Map() { return *RoadMap::instance; }
     static std::string WorldName() { return RoadMapManager::instance->GetCurrentWorld()->name; }
 };
+
+TEST_F(RoadMapTest, APressBeforeTheFirstLevelHasStartedLeavesItOpen) {
+    Play("enter\nsolve\nnext\nsolve\nnext");
+    Restart();
+    Game().Until([] { return RoadMap::instance.Get() != nullptr; }, "the map exists");
+    const int64_t firstFrame = Game().FrameCount();
+    const Vec2 point = Map().CurrentLevelScreenPoint() / Vec2(Display::Current().size);
+
+    Restart();
+    while (Game().FrameCount() < firstFrame - 1) Game().Step();
+    Game().Tap({point.x, 1 - point.y});
+    EXPECT_TRUE(Map().IsVisible());
+    Play("enter\nsolve");
+}
 
 TEST_F(RoadMapTest, HoldsTheLevelBackUntilItsButtonIsPressedAndShowsOnceALevel) {
     StartLevel(11);
