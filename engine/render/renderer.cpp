@@ -75,6 +75,8 @@ void Renderer::Draw() {
     pipeline->DrawCameras();
     pipeline->AddOverlays(nullptr);
     pipeline->overlayPass.PaintAndResolve(pipeline->target);
+    // It would cut what is presented too.
+    pipeline->painter.RemoveClip();
     if (HasPendingCapture()) ScreenCapture::Deliver(Capture());
 }
 
