@@ -22,8 +22,9 @@ constexpr double PAUSED_SLEEP_SECONDS = 0.5;
 void RunInWindow(const LaunchOptions& options) {
     CatchQuitSignals();
     AudioDevice::SilenceLibraryMessages();
-    Application application(options, OutsideEffects::CARRY_OUT);
-    Engine& engine = application.GetEngine();
+    std::optional<Application> application;
+    Window::LoadDriverDuring([&] { application.emplace(options, OutsideEffects::CARRY_OUT); });
+    Engine& engine = application->GetEngine();
     Window window({.size = options.size, .title = "Daub"});
     if (const auto icon = Textures::Load(Assets::Path("window-icon.png"))) window.SetIcon(*icon);
     Renderer renderer;

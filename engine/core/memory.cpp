@@ -20,6 +20,8 @@ constexpr int USUAL_TOP_PAD = 128 << 10;
 }  // namespace
 
 void ReserveHeap() {
+    // Other threads allocate little, and share this heap.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
     mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
     mallopt(M_TOP_PAD, HEAP_RESERVE);

@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -19,8 +20,7 @@ const Vec2i ASSUMED_DESKTOP{1920, 1080};
 // The mouse is finger 0, so a touch screen's fingers count from 1.
 constexpr int FINGER_ID_RANGE = 1 << 20;
 
-void StartVideo(bool offscreen) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+bool ConnectToDisplay(bool offscreen) {
     // Signals are the program's business: without a window, nobody would pump the event that the library makes of one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -30,14 +30,24 @@ void StartVideo(bool offscreen) {
     const char* desktopDrivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktopDrivers,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartupError(fmt::format("no display: {}", SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    // Loaded once and for good: the driver is slow to load, and leaks when it is unloaded.
+    return true;
+}
+
+// Once and for good: the driver is slow to load, and leaks when it is unloaded.
+void LoadDriver() {
     SDL_GL_LoadLibrary(nullptr);
+}
+
+void StartVideo(bool offscreen) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+    if (!ConnectToDisplay(offscreen)) throw StartupError(fmt::format("no display: {}", SDL_GetError()));
+    LoadDriver();
 }
 
 Vec2i DesktopSize() {
@@ -100,6 +110,12 @@ Window::Window(const WindowOptions& options)
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw StartupError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
+}
+
+void Window::LoadDriverDuring(const std::function<void()>& work) {
+    // A missing display is left for the window to report.
+    const std::jthread loader = ConnectToDisplay(false) ? std::jthread(LoadDriver) : std::jthread();
+    work();
 }
 
 void Window::SetIcon(const Texture& icon) {

@@ -2,6 +2,7 @@
 // desktop's events into the engine's input and keeps the Display up to date.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ class Window {
 public:
     // Throws a StartupError when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
+
+    // Before the first window: loads the graphics driver on another thread while `work`, which must leave SDL
+    // alone, runs on this one.
+    static void LoadDriverDuring(const std::function<void()>& work);
 
     void SetIcon(const Texture& icon);
     // Handles everything that has happened, after waiting up to that long for something to happen.

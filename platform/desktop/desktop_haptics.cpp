@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_haptics.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -14,8 +15,7 @@ namespace Daub {
 // A controller takes one strength at a time, so a waveform is fed to it segment by segment as the frames go by.
 class DesktopHaptics::Player {
 public:
-    explicit Player(OutsideEffects effects)
-        : available(effects == OutsideEffects::CARRY_OUT && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+    explicit Player(OutsideEffects effects) : hasYetToStart(effects == OutsideEffects::CARRY_OUT) {}
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
     ~Player() {
@@ -34,6 +34,8 @@ public:
 
     void Update() {
         constexpr double SECONDS_PER_MILLISECOND = 0.001;
+        // Not on construction, when the library is still loading the graphics driver on another thread.
+        if (std::exchange(hasYetToStart, false)) available = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         for (; next < durations.size() && Time::UnscaledNow() >= nextTime; ++next) {
             Rumble(durations[next], amplitudes[next]);
             nextTime += durations[next] * SECONDS_PER_MILLISECOND;
@@ -52,7 +54,8 @@ private:
         }
     }
 
-    bool available;
+    bool hasYetToStart;
+    bool available = false;
     std::vector<int> durations;
     std::vector<int> amplitudes;
     int repeatIndex = NO_REPEAT;
