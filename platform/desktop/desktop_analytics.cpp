@@ -19,15 +19,18 @@ std::filesystem::path DataFile(const char* name) {
     return std::filesystem::path(Engine::Options().dataDir) / name;
 }
 
-bool AppendLine(const std::string& line) {
+// The file is kept open, since events come in the midst of play.
+bool AppendLine(std::ofstream& file, const std::string& line) {
     const std::filesystem::path path = DataFile(DesktopAnalytics::EVENTS_FILE);
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size + line.size() >= DesktopAnalytics::MAX_EVENTS_FILE_SIZE) {
+    const bool isFull = !error && size + line.size() >= DesktopAnalytics::MAX_EVENTS_FILE_SIZE;
+    if (error || isFull || !file) file.close();
+    if (isFull) {
         std::filesystem::rename(path, DataFile(DesktopAnalytics::OLDER_EVENTS_FILE), error);
         if (error) return false;
     }
-    std::ofstream file(path, std::ios::app);
+    if (!file.is_open()) file.open(path, std::ios::app);
     return static_cast<bool>(file << line << '\n' << std::flush);
 }
 
@@ -78,7 +81,7 @@ void DesktopAnalytics::Record(std::string_view type, const Event& event) {
     Json line{{"time", WallClock::Format(WallClock::UtcNow()) + "Z"}, {"type", type}};
     line.update(event.fields);
     for (const auto& [dimension, value] : dimensions) line["dimension" + std::to_string(dimension)] = value;
-    if (!AppendLine(line.dump(-1, ' ', false, Json::error_handler_t::replace)) &&
+    if (!AppendLine(eventsFile, line.dump(-1, ' ', false, Json::error_handler_t::replace)) &&
         !std::exchange(warnedOfFailure, true)) {
         Log::Warning("Could not write {}", DataFile(EVENTS_FILE).string());
     }

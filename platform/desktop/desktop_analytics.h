@@ -2,6 +2,7 @@
 // the remote values are those of a file beside it.
 #pragma once
 
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
 
     void Record(std::string_view type, const Event& event);
 
+    std::ofstream eventsFile;
     std::map<int, std::string> dimensions;
     std::map<std::string, std::string> remoteValues;
     std::vector<std::function<void()>> subscribers;
