@@ -31,6 +31,8 @@ struct Renderer::Pipeline {
         }
         const bool hasBackground = !scene.cameras.empty() && scene.cameras[first]->clearsColor;
         painter.Clear(hasBackground ? scene.cameras[first]->backgroundColor : Colors::BLACK);
+        // Here and after each world, the device is set to work while the next things are still being gathered.
+        glFlush();
         for (size_t i = first; i < scene.cameras.size(); ++i) DrawCamera(*scene.cameras[i]);
     }
 
@@ -42,6 +44,7 @@ struct Renderer::Pipeline {
         }
         const CameraCrop* crop = camera.Object().TryGet<CameraCrop>();
         queue.PaintWorld({{0, crop ? crop->bottom : 0}, Display::Current().size});
+        glFlush();
         AddOverlays(&camera);
         for (const ScreenPass* pass : scene.screenPasses) {
             if (&pass->Object() != &camera.Object()) continue;

@@ -11,8 +11,9 @@ namespace {
 constexpr float GREY_LIFT = 0.18F;
 // A cool grey sits better among bright colours than a neutral one.
 constexpr Color GREY_TINT{0.95F, 0.96F, 1.24F};
-// Lines that are thinner would come out in uneven weights on whole pixels.
+// Long, thin lines would come out in uneven weights on whole pixels.
 constexpr float THIN_PIXELS = 6;
+constexpr float LONG_PIXELS = 48;
 constexpr float UPRIGHT_TOLERANCE = 0.01F;
 
 void MakeGrey(FlatVertex& vertex) {
@@ -28,7 +29,7 @@ void MakeGrey(FlatVertex& vertex) {
 // A sprite or a glyph brings its own soft outline, and an upright box looks well on whole pixels.
 bool HasHardEdges(const UiMesh& mesh, Vec2 size) {
     if (mesh.texture) return mesh.cutsPicture;
-    if (std::min(size.x, size.y) < THIN_PIXELS) return true;
+    if (std::min(size.x, size.y) < THIN_PIXELS && std::max(size.x, size.y) > LONG_PIXELS) return true;
     const auto isUpright = [&mesh](size_t from, size_t to) {
         const Vec2 edge =
             glm::abs(mesh.vertices[mesh.indices[to]].position - mesh.vertices[mesh.indices[from]].position);
