@@ -23,8 +23,11 @@ void Routine::await_resume() const {
     if (frame.promise().failure) std::rethrow_exception(frame.promise().failure);
 }
 
-void Wait::await_suspend(Routine::Frame frame) const {
-    RunState<RoutineScheduler>().BeginWait(*frame.promise().running, frame, *this);
+bool Wait::await_suspend(Routine::Frame frame) const {
+    RunningRoutine& running = *frame.promise().running;
+    if (!running.ended && kind == Kind::CONDITION && condition()) return false;
+    RunState<RoutineScheduler>().BeginWait(running, frame, *this);
+    return true;
 }
 
 bool RoutineHandle::IsRunning() const {

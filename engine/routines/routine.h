@@ -71,8 +71,8 @@ struct [[nodiscard]] Wait {
     std::function<bool()> condition;
 
     // NOLINTBEGIN(readability-identifier-naming)
-    bool await_ready() const { return kind == Kind::CONDITION && condition(); }
-    void await_suspend(Routine::Frame frame) const;
+    bool await_ready() const { return false; }
+    bool await_suspend(Routine::Frame frame) const;
     void await_resume() const {}
     // NOLINTEND(readability-identifier-naming)
 };

@@ -72,6 +72,15 @@ TEST_F(RoutineTest, StoppedFromItsOwnStackItEndsAtItsNextWait) {
     }
 }
 
+TEST_F(RoutineTest, AStoppedRoutineDoesNotPassAWaitThatIsAlreadyOver) {
+    const Wait stopAndGoOn = WaitUntil([this] {
+        owner.StopAllRoutines();
+        return true;
+    });
+    owner.StartRoutine(NoteFramesAround({stopAndGoOn, WaitUntil([] { return true; })}));
+    EXPECT_THAT(notes, ElementsAre(0, 0));
+}
+
 TEST_F(RoutineTest, AnExceptionIsLoggedAndEndsOnlyItsRoutine) {
     owner.StartRoutine(Outer([] { throw std::runtime_error("broken"); }));
     owner.StartRoutine(Outer([] {}));
