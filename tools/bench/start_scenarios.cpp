@@ -38,9 +38,10 @@ struct Starts {
         peakMegabytes = std::max(peakMegabytes, PeakResidentMegabytes(game.Id()));
     }
 
-    void Report(Bench& bench, const std::string& cache, double waits, std::optional<double> levelBudget) const {
+    void Report(Bench& bench, const std::string& cache, double waits) const {
         bench.Report(cache + ": first picture, s", Percentile(firstPicture, 50), FIRST_PICTURE_BUDGET_SECONDS);
-        bench.Report(cache + ": level beyond waits, s", Percentile(firstLevel, 50) - waits, levelBudget);
+        bench.Report(cache + ": level beyond waits, s", Percentile(firstLevel, 50) - waits,
+                     BEYOND_WAITS_BUDGET_SECONDS);
         bench.Report(cache + ": peak resident, MB", peakMegabytes, RESIDENT_BUDGET_MEGABYTES);
     }
 };
@@ -58,10 +59,8 @@ const Scenario START("start", [](Bench& bench) {
     }
     const double waits = SumOfWaits();
     bench.Report("the start's own waits, s", waits);
-    // Software rendering compiles every shader to machine code, once on each machine, and that alone is over half a
-    // second. So this figure is only shown.
-    cold.Report(bench, "cold", waits, std::nullopt);
-    warm.Report(bench, "warm", waits, BEYOND_WAITS_BUDGET_SECONDS);
+    cold.Report(bench, "cold", waits);
+    warm.Report(bench, "warm", waits);
 });
 
 }  // namespace
