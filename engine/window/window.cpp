@@ -113,8 +113,13 @@ Window::Window(const WindowOptions& options)
 }
 
 void Window::LoadDriverDuring(const std::function<void()>& work) {
+    const auto load = [] {
+        LoadDriver();
+        // The library frees a thread's own data only for the threads that it has started.
+        SDL_TLSCleanup();
+    };
     // A missing display is left for the window to report.
-    const std::jthread loader = ConnectToDisplay(false) ? std::jthread(LoadDriver) : std::jthread();
+    const std::jthread loader = ConnectToDisplay(false) ? std::jthread(load) : std::jthread();
     work();
 }
 
