@@ -2,8 +2,14 @@
 
 #include "app/start_log.h"
 #include "engine/core/display.h"
+#include "engine/time/time.h"
 #include "framework/chest_room/chest_room_menu.h"
 #include "framework/common_ui/rate_offer.h"
+#include "framework/core/debug/debug_line_manager.h"
+#include "framework/core/debug/debug_text_manager.h"
+#include "framework/core/debug/dynamic_log_manager.h"
+#include "framework/core/debug/tunable_manager.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/core/ui/ui_manager_base.h"
 #include "framework/core/ui/wait_overlay.h"
@@ -191,6 +197,34 @@ void OpenDailyReward() {
     Daily::instance->dailyReward->Init();
     UiManagerBase::main->Hide("Inventory/Keys");
     UiManagerBase::main->Show<DailyRewardMenu>(true);
+}
+
+void ShowDebugAids() {
+    using namespace PInternal;
+    if (!PlayerController::instance || !DebugLineManager::instance || !TunableManager::instance) {
+        throw DriverError("the game is still loading");
+    }
+    // Drawn for good, so that a picture taken at any later time shows them.
+    constexpr float LASTING = -1;
+    const Vec3 ball = PlayerController::instance->Object().Position();
+    SceneObject& drawings = SceneObject::Create("DebugDrawings");
+    DebugLineManager::instance->Init(drawings);
+    DebugTextManager::instance->Init(drawings);
+    constexpr float HALF = 0.5F;
+    DebugLineManager::instance->GetLine(LASTING).points = {
+        ball + Vec3(-HALF, 0, -HALF), ball + Vec3(-HALF, 0, HALF),  ball + Vec3(HALF, 0, HALF),
+        ball + Vec3(HALF, 0, -HALF),  ball + Vec3(-HALF, 0, -HALF),
+    };
+    WorldText& label = DebugTextManager::instance->GetText(LASTING);
+    label.text = "ball";
+    label.Object().SetPosition(ball + Vec3(0, 1, 0));
+
+    DynamicLogManager::instance->AddLog(
+        [] { return fmt::format("Level {}", MessageManager::AskInt("CommonLevel", 0)); });
+    DynamicLogManager::instance->AddLog([] { return fmt::format("Time scale {:.2f}", Time::Scale()); },
+                                        Color::Hex(0xFFD23F));
+    TunableManager::instance->AddTunable(
+        "Time scale", [](float scale) { Time::SetScale(scale); }, Time::Scale(), 0, 2);
 }
 
 void OpenDialog(Driver& driver, std::string_view name) {

@@ -17,6 +17,9 @@ void FindAndWinALevel(Driver& driver);
 
 // Starts the daily reward and shows its calendar, neither of which the game ever does.
 void OpenDailyReward();
+// Draws lines and a text at the ball, and shows two live logs and a tunable of the time scale, none of which the game
+// itself ever does.
+void ShowDebugAids();
 // Shows "rate", "wait", "message" or "share": the dialogs that no driven play brings up.
 void OpenDialog(Driver& driver, std::string_view name);
 

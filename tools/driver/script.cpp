@@ -100,6 +100,7 @@ const std::map<std::string, Command>& Commands() {
         {"console", {1, ANY_NUMBER, Console}},
         {"ad", {1, 1, Ad}},
         {"daily-reward", {0, 0, [](const Call& /*call*/) { OpenDailyReward(); }}},
+        {"debug-aids", {0, 0, [](const Call& /*call*/) { ShowDebugAids(); }}},
         {"dialog", {1, 1, [](const Call& call) { OpenDialog(call.driver, call.rest); }}},
         {"background", {1, 1, [](const Call& call) { call.driver.Background(call.Seconds(0)); }}},
         {"state", {0, 0, [](const Call& call) { call.out << StateAsJson(call.driver) << '\n'; }}},

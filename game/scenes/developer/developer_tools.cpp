@@ -12,13 +12,15 @@
 #include "framework/core/ui/fps_meter.h"
 #include "framework/services/social/link_config.h"
 #include "game/scenes/kit/kit.h"
+#include "game/scenes/screens/hud_metrics.h"
 
 namespace Daub {
 namespace {
 
 constexpr int PANEL_ORDER = 150;
 constexpr int CURSOR_ORDER = 250;
-constexpr float BELOW_COUNTERS = 176;
+// Clear of both rows along the top and of the caption under the lower row.
+constexpr float BELOW_TOP_ROWS = Theme::SCREEN_MARGIN + 2 * Hud::ROW_PITCH + Theme::SCREEN_MARGIN;
 
 // Both have to stand out on pale walls as well as on the dark floor.
 Node DebugLine() {
@@ -46,7 +48,7 @@ Node DebugColumn(std::string name, Vec2 edge, float offset, std::vector<Node> ro
 
 Node LiveLogs() {
     Node line = Label("Line", TextStyle::SMALL_LIGHT).Size({528, 28}).Do(AlignLeft()).Do(NoTags());
-    Node logs = DebugColumn("Logs", Anchor::TOP, -BELOW_COUNTERS, {line});
+    Node logs = DebugColumn("Logs", Anchor::TOP, -BELOW_TOP_ROWS, {line});
     return Node("LiveLogs", {OverlayCanvas("DynamicLogCanvas", PANEL_ORDER, {logs})})
         .With<PInternal::DynamicLogManager>();
 }

@@ -41,6 +41,19 @@ TEST(RandomTest, SeededPicksAreTheSameEverywhere) {
     EXPECT_EQ(PRandom::Range(1, 7, 1), 2);
 }
 
+// Seeded draws mix single and double precision, and would pick other entries on a device whose compiler fused a
+// multiplication into the addition after it, or regrouped a sum.
+TEST(RandomTest, SinglePrecisionIsNeitherFusedNorRegrouped) {
+    // Volatile, so that the compiler cannot fold the sums away.
+    volatile float a = 1 + 0x1p-12F;
+    volatile float big = 1e8F;
+    volatile float one = 1;
+    const float product = a * a;
+    EXPECT_EQ(a * a - product, 0) << "fused into one rounding";
+    EXPECT_EQ(big + -big + one, 1);
+    EXPECT_EQ(one + big + -big, 0) << "regrouped";
+}
+
 using SharedRandomTest = EngineTest;
 
 TEST_F(SharedRandomTest, WeightedPicksUseUpEachPositiveEntryOnce) {
