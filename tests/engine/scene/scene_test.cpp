@@ -63,6 +63,34 @@ TEST_F(SceneTest, DestructionIsDeferredAndEmptiesHandles) {
     EXPECT_THROW(parent->Name(), std::runtime_error);
 }
 
+// A scene that lacks an object that the code looks for costs that step, not the game.
+TEST_F(SceneTest, AMissingChildIsLoggedAndEverythingElseGoesOn) {
+    struct Seeker final : Component {
+        void Start() override {
+            StartRoutine([](Seeker& self) -> Routine {
+                co_await NextFrame();
+                self.Object().Child("Gone");
+            }(*this));
+        }
+        void Update() override {
+            ++updates;
+            Object().Child("Gone/Deeper");
+        }
+        int updates = 0;
+    };
+    struct Counter final : Component {
+        void Update() override { ++updates; }
+        int updates = 0;
+    };
+    const Ref<SceneObject> object = Node("Seeker").With<Seeker>().With<Counter>().Spawn();
+    Step(3);
+    EXPECT_EQ(object->Get<Seeker>().updates, 3);
+    EXPECT_EQ(object->Get<Counter>().updates, 3);
+    EXPECT_EQ(log.errors.size(), 4);
+    EXPECT_THAT(log.errors, testing::Contains(testing::EndsWith("has no child \"Gone/Deeper\"")).Times(3));
+    EXPECT_THAT(log.errors, testing::Contains(testing::EndsWith("has no child \"Gone\"")).Times(1));
+}
+
 TEST_F(SceneTest, HeldBackSceneReplacesAllButPersistentObjects) {
     const Ref<SceneObject> kept = Node("kept").Persistent().Spawn();
     const Ref<SceneObject> dropped = Node("dropped").Spawn();
