@@ -30,11 +30,12 @@ Node ConsoleLayout() {
     return OverlayCanvas("Console", CANVAS_ORDER, {
         Backdrop("Backdrop", GROUND),
         Group("Page", {LINE_WIDTH, CANVAS_HEIGHT}, {
-            Label("Title", "Console", TextStyle::BUTTON).Size({320, 48}).Inside(Anchor::TOP_LEFT, {0, 60}).Do(AlignLeft()),
+            Label("Title", "Console", TextStyle::BUTTON).Size({320, 48}).Inside(Anchor::TOP_LEFT, {0, 60}).Do(AlignLeft())
+                .Do(InSafeArea()),
             RoundButton("CloseButton", "glyph-close", ButtonStyle::ALERT).Inside(Anchor::TOP_RIGHT, {0, 48})
-                .OnClick(&ConsoleWindow::Close),
-            ScrollList("Log", 4).Fill({0, 136, 0, 128}),
-            TextBox("Input", "help", {LINE_WIDTH, 64}).AtBottom(48),
+                .Do(InSafeArea()).OnClick(&ConsoleWindow::Close),
+            ScrollList("Log", 4).Fill({0, 136, 0, 128}).Do(InSafeArea()),
+            TextBox("Input", "help", {LINE_WIDTH, 64}).AtBottom(48).Do(InSafeArea()),
         }),
         Group("LineTemplates", {
             LogLine("Info", Theme::PAPER),

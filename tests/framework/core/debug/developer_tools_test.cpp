@@ -2,6 +2,7 @@
 
 #include "engine/render/textures.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/core/debug/debug_line_manager.h"
 #include "framework/core/debug/dynamic_log_manager.h"
 #include "framework/core/debug/tunable_manager.h"
@@ -92,6 +93,28 @@ TEST_F(DeveloperToolsTest, KeysTurnThePictureGreyAndShowTheCursor) {
     EXPECT_FALSE(IsShown("Cursor"));
     Play("key M\ntap 0.25 0.5\nuntil shown Cursor");
     EXPECT_NEAR(ObjectView::Require("Cursor").Position().x, 135, 0.5F);
+}
+
+class NotchedConsoleTest : public GameTest {
+protected:
+    NotchedConsoleTest() {
+        options.size = SCREEN;
+        options.safeInsets = {.top = 60, .bottom = 30};
+    }
+    static constexpr Vec2i SCREEN{576, 1280};
+};
+
+TEST_F(NotchedConsoleTest, TheWindowKeepsClearOfTheNotchAndTheGestureBar) {
+    Play("wait 4\nkey BackQuote\nwait 0.5");
+    ASSERT_TRUE(IsShown("Console"));
+    // The canvas is as high as the screen, so its units are pixels.
+    const auto edge = [](std::string_view path, float side) {
+        const SceneObject& object = ObjectView::Require(path);
+        return ObjectView::ScreenCenter(object).y + side * object.GetRect().Size().y / 2;
+    };
+    EXPECT_LE(edge("Console/CloseButton", 1), SCREEN.y - 60);
+    EXPECT_LE(edge("Console/Title", 1), SCREEN.y - 60);
+    EXPECT_GE(edge("Console/Input", -1), 30);
 }
 
 }  // namespace
