@@ -1,5 +1,6 @@
 #include "engine/text/world_text.h"
 #include "framework/core/events/message_manager.h"
+#include "framework/progression/challenges_manager.h"
 #include "framework/progression/progression_events.h"
 #include "framework/skins/skins_manager.h"
 #include "tests/support/maze_test.h"
@@ -104,6 +105,17 @@ TEST_F(BallTest, AChallengeFailsAtItsLimitAndASecondChanceGivesFiveMoves) {
     EXPECT_EQ(State("phase"), "PLAYING");
     Play("swipe D");
     EXPECT_EQ(State("phase"), "FAILED");
+}
+
+// Challenge 11 takes 38 moves at the least.
+TEST_F(BallTest, AChallengeIsDescribedByTheLimitThatItsBallCountsDown) {
+    for (const auto& [number, limit] : {std::pair{1, 9}, {6, 44}, {11, 38}}) {
+        SCOPED_TRACE(number);
+        Load("challenge", number);
+        EXPECT_EQ(MovesLeft(), std::to_string(limit));
+        EXPECT_EQ(ChallengesManager::instance->GetChallengeDescription(number - 1),
+                  fmt::format("Finish in {} moves", limit));
+    }
 }
 
 TEST_F(BallTest, ASkipWinsOnlyALevelInPlayAndLeavesTheBallRoundAtTheEndOfItsMove) {
