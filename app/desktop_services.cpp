@@ -16,7 +16,8 @@
 namespace Daub {
 
 void ProvideDesktopServices(OutsideEffects effects) {
-    ProvideService<AdsClient>(std::make_shared<DesktopAds>(DesktopAds::Layouts{FullScreenAdLayout, BannerAdLayout}));
+    ProvideService<AdsClient>(
+        std::make_shared<DesktopAds>(DesktopAds::Layouts{RewardedAdLayout, InterstitialAdLayout, BannerAdLayout}));
     ProvideService<MediationAdapter>(std::make_shared<DesktopMediationAdapter>());
     ProvideService<LinkOpener>(std::make_shared<DesktopLinks>(effects, NoAddressNoticeLayout));
     ProvideService<ShareSheet>(std::make_shared<DesktopShareSheet>(effects, ShareSheetLayout));

@@ -122,7 +122,8 @@ void DesktopAds::After(double seconds, std::function<void()> action) {
 bool DesktopAds::ShowFullScreen(FullScreenAdView::Kind kind, FullScreenAdView::Closed onClosed) {
     if (conditions.showing == Conditions::Showing::THROWS) throw std::runtime_error("The ad could not be started");
     if (conditions.showing == Conditions::Showing::FAILS || Showing()) return false;
-    fullScreen = layouts.fullScreen().Spawn().Add<FullScreenAdView>(kind, std::move(onClosed));
+    const auto& layout = kind == FullScreenAdView::Kind::REWARDED ? layouts.rewarded : layouts.interstitial;
+    fullScreen = layout().Spawn().Add<FullScreenAdView>(kind, std::move(onClosed));
     return true;
 }
 

@@ -10,8 +10,9 @@ namespace Daub {
 class DesktopAds final : public AdsClient {
 public:
     struct Layouts {
-        // For a FullScreenAdView.
-        std::function<Node()> fullScreen;
+        // For a FullScreenAdView. Only the rewarded one has the "Video" part.
+        std::function<Node()> rewarded;
+        std::function<Node()> interstitial;
         std::function<Node()> banner;
     };
 

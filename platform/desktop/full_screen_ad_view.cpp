@@ -10,11 +10,11 @@ namespace Daub {
 
 void FullScreenAdView::OnOpen() {
     ended = kind == Kind::INTERSTITIAL;
-    Part("Video").SetActive(!ended);
-    Part("Rewarded").SetActive(false);
     Part("ContinueButton").SetActive(ended);
     OnClick("ContinueButton", [this] { Close(); });
-    if (!ended) StartRoutine(PlayVideo());
+    if (ended) return;
+    Part("Rewarded").SetActive(false);
+    StartRoutine(PlayVideo());
 }
 
 Routine FullScreenAdView::PlayVideo() {

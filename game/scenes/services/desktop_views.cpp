@@ -36,27 +36,39 @@ Node VideoStatus() {
     });
 }
 
-}  // namespace
-
-Node FullScreenAdLayout() {
+// An interstitial has no video to wait for, so its card is shorter by the status and its gap, and the card with its
+// button stays in the middle of the screen.
+Node FullScreenAdLayout(bool isVideo) {
+    std::vector<Node> content = {
+        Well("Poster", {432, 360}, {
+            Rays("Rays", 344),
+            Icon("Splat", "splat", 96, Theme::KEY).At({-152, 112}),
+            Icon("Splat", "splat", 80, Theme::GO).At({160, -120}).Rotation({0, 0, 140}),
+            Icon("Picture", "paint-bucket", 224),
+        }, Theme::NEUTRAL.Lighter(0.3F)),
+        Label("Headline", "A short break", TextStyle::HEADING).Size({432, 48}).Do(FontSize(40)),
+    };
+    if (isVideo) content.push_back(VideoStatus());
+    const float cardHeight = isVideo ? 720 : 576;
     return OverlayCanvas("FullScreenAd", COVERING_ORDER, {
         Backdrop("Backdrop", Theme::INK),
-        Panel("Card", {496, 720}, {
+        Panel("Card", {496, cardHeight}, {
             AdTag(Theme::VIDEO).Inside(Anchor::TOP_LEFT, {32, 32}),
-            Column("Content", 32, {
-                Well("Poster", {432, 360}, {
-                    Rays("Rays", 344),
-                    Icon("Splat", "splat", 96, Theme::KEY).At({-152, 112}),
-                    Icon("Splat", "splat", 80, Theme::GO).At({160, -120}).Rotation({0, 0, 140}),
-                    Icon("Picture", "paint-bucket", 224),
-                }, Theme::NEUTRAL.Lighter(0.3F)),
-                Label("Headline", "A short break", TextStyle::HEADING).Size({432, 48}).Do(FontSize(40)),
-                VideoStatus(),
-            }).At({0, -24}),
+            Column("Content", 32, std::move(content)).At({0, -24}),
             CloseButton(),
         }).At({0, 56}),
-        PushButton("ContinueButton", "Continue").At({0, -400}),
+        PushButton("ContinueButton", "Continue").At({0, 56 - (cardHeight / 2) - 96}),
     });
+}
+
+}  // namespace
+
+Node RewardedAdLayout() {
+    return FullScreenAdLayout(true);
+}
+
+Node InterstitialAdLayout() {
+    return FullScreenAdLayout(false);
 }
 
 Node BannerAdLayout() {

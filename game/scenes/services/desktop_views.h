@@ -6,7 +6,8 @@
 
 namespace Daub {
 
-Node FullScreenAdLayout();
+Node RewardedAdLayout();
+Node InterstitialAdLayout();
 Node BannerAdLayout();
 Node ShareSheetLayout();
 Node NoAddressNoticeLayout();
