@@ -138,7 +138,8 @@ TEST_F(AdsTest, NoTouchOrKeyReachesTheGameBehindAnAd) {
     EXPECT_EQ(State("phase"), "READY_TO_PLAY");
     EXPECT_FALSE(Disk::FileExists(dataDir.Path() + "/Screenshots/Screenshot-1.png"));
 
-    // The back key that closes an ad does not also close what lies behind it, and the next one does.
+    // The back key that closes an ad does not also close what lies behind it, and the next one closes only the box.
+    const std::string screens = State("screens");
     AdManager::OnAdError(AdError::TRY_LATER);
     AdManager::OnAdError(AdError::NO_INTERNET);
     Request();
@@ -146,6 +147,16 @@ TEST_F(AdsTest, NoTouchOrKeyReachesTheGameBehindAnAd) {
     EXPECT_EQ(Message(), "No Internet connection");
     Play("key Escape\nwait 1");
     EXPECT_EQ(Message(), "no message");
+    EXPECT_EQ(State("screens"), screens);
+}
+
+TEST_F(AdsTest, ASkipWhoseVideoCannotStartLetsTheLevelGoOn) {
+    conditions.showing = Conditions::Showing::THROWS;
+    StartAndLoad();
+    Play("tap 0.5 0.5\nwait 1\ntap SkipButton\nwait 1");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(State("phase"), "PLAYING");
+    EXPECT_EQ(Number("level"), 1);
 }
 
 TEST_F(AdsTest, AnInterstitialFollowsEveryLevelPlayedFromTheThirdOn) {
