@@ -4,6 +4,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/progression/progression_events.h"
 #include "framework/services/ads/ad_manager.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_mediation_adapter.h"
@@ -223,13 +224,18 @@ TEST_F(AdsTest, WithAdsOffNoneIsEverDrawn) {
     for (const char* name : {"FullScreenAd", "BannerAd", "AdBar"}) EXPECT_FALSE(IsShown(name)) << name;
 }
 
-TEST_F(AdsTest, OnlyTheExactRemoteValueClosesTheApp) {
+TEST_F(AdsTest, OnlyTheExactRemoteValueClosesTheAppAndNothingUnsavedIsLost) {
     Play("enter");
+    // Its file would be written at the end of the next frame, which never comes.
+    EventManager::Call(Events::Progression::AddGems(25));
     for (const std::string value : {"Unlimited", "unlimited ", "0", "unlimited"}) {
         analytics->remoteValues["ad_max"] = value;
         EventManager::Call<Events::Analytics::RemoteConfigReceived>();
         EXPECT_EQ(Engine::IsQuitRequested(), value == "unlimited") << value;
     }
+    Restart();
+    Play("enter");
+    EXPECT_EQ(Number("gems"), 25);
 }
 
 TEST_F(AdsTest, ZonesHaveTheirUnitsAndTheirNamesInAnalytics) {
