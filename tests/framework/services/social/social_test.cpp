@@ -48,6 +48,15 @@ struct FullDisk final : Disk {
     }
 };
 
+// As if the app had been built without its icon.
+struct DiskWithoutIcon final : Disk {
+    int Open(const std::string& path, int flags) override {
+        if (!path.ends_with("/Icon.jpg")) return Disk::Open(path, flags);
+        errno = ENOENT;
+        return -1;
+    }
+};
+
 class SocialTest : public GameTest {
 protected:
     SocialTest() {
@@ -129,13 +138,19 @@ TEST_F(SocialTest, TheReviewIsLaunchedOnlyWhenItsRequestHasSucceeded) {
     EXPECT_FALSE(IsShown("Temp"));
 }
 
-TEST_F(SocialTest, AShareSendsACopyOfTheIconAndIgnoresASecondTap) {
+TEST_F(SocialTest, AShareSendsACopyOfTheIconIfThereIsOneAndIgnoresASecondTap) {
     Play("enter");
+    const auto disk = std::exchange(Disk::Current(), std::make_shared<DiskWithoutIcon>());
+    SocialManager::instance->ShareSimple();
+    Play("wait 1");
+    Disk::Current() = disk;
+    EXPECT_THAT(phone->shared, IsEmpty()) << "without an icon nothing is shared, and the next tap counts";
+
     SocialManager::instance->ShareSimple();
     SocialManager::instance->ShareSimple();
     Play("wait 1");
     ASSERT_THAT(phone->shared, SizeIs(1));
-    EXPECT_EQ(std::ranges::count(analytics->events, "Social:Share 1"), 1);
+    EXPECT_EQ(std::ranges::count(analytics->events, "Social:Share 1"), 2);
     EXPECT_EQ(phone->shared[0].filePath, dataDir.Path() + "/SharePictures/Icon.jpg");
     EXPECT_EQ(phone->shared[0].title, "Share Daub");
     EXPECT_EQ(phone->shared[0].subject, "Daub");
