@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A notification that falls due while the game runs arrives at a real notification service, on a bus of its own.
+# The prize wheel's reminder, scheduled by the game, arrives at a real notification service on a bus of its own.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -10,21 +10,29 @@ dunst -config /dev/null -print >"$scratch/shown" 2>/dev/null &
 eventually dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner \
     string:org.freedesktop.Notifications &>/dev/null
 
-# The game's own notifications keep out of the night, so the test puts its own into the schedule of a game that has
-# been played: one for every second to come, because a slow start drops the first few.
+# Notifications keep out of the night, so the game lives in a time zone where it is now just past noon.
+export TZ=DAUB$(($(date -u +%-H) - 12))
+# In test mode the next free spin, and its reminder, come half a minute after a spin. The player spins a little in the
+# past, so that the reminder is due soon after the game starts.
 data=$scratch/data
-"$build/daub-drive" --data-dir "$data" --now "$(date +%FT%T)" <<<enter 2>/dev/null
-now=$(date +%s)
-for second in $(seq 60); do
-    TZ=UTC printf '{"id": %d, "utc": "%(%FT%T)T", "title": "Wet paint", "text": "A gift 🎁", "icon": "icon_large"}\n' \
-        "$second" $((now + second))
-done | paste -sd , | sed 's/.*/[&]/' >"$data/notification-schedule.json"
+"$build/daub-drive" --data-dir "$data" --now "$(date -d '20 seconds ago' +%FT%T)" --set roulette.testMode=true \
+    2>/dev/null <<'SCRIPT'
+enter
+console level 12
+enter
+wait 1
+tap ButtonsBar/Roulette
+wait 1
+tap SpinButton
+wait 7
+SCRIPT
+grep -q '"title": "Your free spin is ready! ' "$data/notification-schedule.json" || fail "the wheel scheduled no reminder"
 
 "$build/daub" --data-dir "$data" --size 360x640 2>"$scratch/log" &
 game=$!
-eventually grep -q "summary: 'Wet paint'" "$scratch/shown"
-for field in "appname: 'Daub'" "body: 'A gift 🎁'" "icon_large.png"; do
-    eventually grep -q "$field" "$scratch/shown"
+eventually grep -q "summary: 'Your free spin is ready! " "$scratch/shown"
+for field in "appname: 'Daub'" "body: 'Don't miss your chance! " "icon_large.png"; do
+    eventually grep -qF "$field" "$scratch/shown"
 done
 
 kill -TERM $game
