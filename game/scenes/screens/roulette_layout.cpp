@@ -79,7 +79,8 @@ Node Parts() {
                          .At(OnCircle(FACE_RADIUS / 2, border))
                          .Rotation({0, 0, -border}));
     }
-    glow.Child(Arc("Glow", 96, FACE_RADIUS, Colors::WHITE.WithAlpha(0.75F), Colors::WHITE.WithAlpha(0)));
+    // Warm and light enough that the prizes stay legible as they pass.
+    glow.Child(Arc("Glow", 96, FACE_RADIUS, Theme::KEY.Lighter(0.6F).WithAlpha(0.45F), Colors::WHITE.WithAlpha(0)));
     return parts.Children({spokes, glow});
 }
 
