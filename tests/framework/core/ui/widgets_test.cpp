@@ -1,4 +1,5 @@
 #include "framework/common_ui/ui_outline.h"
+#include "framework/core/ui/countdown.h"
 #include "framework/core/ui/fps_meter.h"
 #include "framework/core/ui/image_ppu_modifier.h"
 #include "framework/core/ui/rounded_image.h"
@@ -114,6 +115,18 @@ TEST_F(WidgetsTest, TheFrameMeterGoesOnAfterItWasHidden) {
     meter.SetActive(true);
     Step(400, 1.0 / 300);
     EXPECT_EQ(meter.Get<Text>().text, "120");
+}
+
+TEST_F(WidgetsTest, AClockLeavesOutWholeDaysAndStopsAtZero) {
+    auto& clock = Show(Label("Clock")).Get<Text>();
+    for (const auto& [left, shown] : std::vector<std::pair<Ticks, std::string>>{
+             {25 * TICKS_PER_HOUR + 3 * TICKS_PER_MINUTE, "In 01:03:00"},
+             {TICKS_PER_MINUTE - 1, "In 00:00:59"},
+             {-TICKS_PER_HOUR, "In 00:00:00"},
+         }) {
+        Countdown::Write(clock, left, "In ");
+        EXPECT_EQ(clock.text, shown);
+    }
 }
 
 TEST_F(WidgetsTest, CornersFollowTheSize) {
