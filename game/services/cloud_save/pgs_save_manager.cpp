@@ -54,6 +54,12 @@ void PGSSaveManager::LoadAll(bool networkOnly) {
     StartRoutine(LoadBundle(networkOnly));
 }
 
+const Bytes* PGSSaveManager::Newest(const std::string& fileName) const {
+    if (!saves) return nullptr;
+    const Bytes* queued = saveQueue.Find(fileName);
+    return queued ? queued : saves->Find(fileName);
+}
+
 void PGSSaveManager::Delete(const std::string& fileName) {
     saveQueue.Remove(fileName);
     if (saves) saves->Remove(fileName);

@@ -15,10 +15,11 @@ public:
 
     bool IsCloudSaveAvailable() override { return cloudSaveAvailable; }
     void LoadAll(bool networkOnly) override;
-    bool Exists(const std::string& fileName) override { return saves && saves->Find(fileName); }
+    bool Exists(const std::string& fileName) override { return Newest(fileName); }
     void Delete(const std::string& fileName) override;
     Bytes GetSaveData(const std::string& fileName) override {
-        return Exists(fileName) ? *saves->Find(fileName) : Bytes();
+        const Bytes* data = Newest(fileName);
+        return data ? *data : Bytes();
     }
     void Save(const std::string& fileName, Bytes data) override { saveQueue.Put(fileName, std::move(data)); }
     Routine InitialWait() override;
@@ -49,6 +50,8 @@ private:
     void WipeCloudSave() { saves = SaveTable(); }
     void EnableCloudSaveSave();
     void AddMissingLocalFiles();
+    // A file saved since the last commit began is read as it was saved, not as the table still holds it.
+    const Bytes* Newest(const std::string& fileName) const;
 
     // Absent until a load has succeeded.
     std::optional<SaveTable> saves;

@@ -5,6 +5,7 @@
 #include "engine/core/frame_hooks.h"
 #include "engine/files/disk.h"
 #include "engine/time/time.h"
+#include "framework/core/save/game_save.h"
 #include "framework/core/save/local_saves.h"
 #include "framework/services/notifications/notification_save.h"
 #include "framework/skins/skins_manager.h"
@@ -280,6 +281,19 @@ TEST_F(CloudSaveTest, WhatAFailedCommitHeldGoesOutWithTheNextOne) {
         StartOn(fmt::format("tablet{}", failingRequest));
         PressSignInButton();
         EXPECT_EQ(Progress(), "level 12, 510 gems, 2 keys");
+    }
+}
+
+TEST_F(CloudSaveTest, AFileReadsAsItWasLastSavedBeforeItsCommit) {
+    StartOn("phone");
+    PressSignInButton();
+    for (const int gems : {7, 8}) {
+        GameSave written(GameSave::Type::WRITE, 0);
+        written.WriteInt(gems);
+        written.Save("gems.bin");
+        GameSave read(GameSave::Type::READ);
+        read.Load("gems.bin");
+        EXPECT_EQ(read.ReadInt(), gems);
     }
 }
 
