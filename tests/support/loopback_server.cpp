@@ -14,6 +14,7 @@ struct LoopbackServer::State {
     Handler handler;
     std::vector<Request> requests;
     int port = 0;
+    std::optional<Tls> tls;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
 
@@ -27,7 +28,8 @@ struct LoopbackServer::State {
     }
 };
 
-LoopbackServer::LoopbackServer(Handler handler) : state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Handler handler, std::optional<Tls> tls) : state(std::make_unique<State>()) {
+    state->tls = std::move(tls);
     // A proxy that the machine is set up with must not get between the game and this server.
     setenv("no_proxy", HOST, 1);
     SetHandler(std::move(handler));
@@ -39,7 +41,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return std::string("http://") + HOST + ":" + std::to_string(state->port) + path;
+    return std::string(state->tls ? "https://" : "http://") + HOST + ":" + std::to_string(state->port) + path;
 }
 
 void LoopbackServer::SetHandler(Handler handler) {
@@ -53,7 +55,9 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
 }
 
 void LoopbackServer::Start() {
-    state->server = std::make_unique<httplib::Server>();
+    state->server = state->tls
+                        ? std::make_unique<httplib::SSLServer>(state->tls->certificate.c_str(), state->tls->key.c_str())
+                        : std::make_unique<httplib::Server>();
     httplib::Server& server = *state->server;
     server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) { state->Serve(in, out); });
     const bool bound =

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,16 @@ public:
     // Runs on the server's threads, one call at a time.
     using Handler = std::function<Answer(const Request&)>;
 
-    explicit LoopbackServer(Handler handler);
+    // Over TLS with this certificate and its key, both PEM files.
+    struct Tls {
+        std::string certificate;
+        std::string key;
+    };
+
+    explicit LoopbackServer(Handler handler, std::optional<Tls> tls = std::nullopt);
     ~LoopbackServer();
 
-    // "http://127.0.0.1:port" and the path.
+    // "http://127.0.0.1:port" (or https) and the path.
     std::string Url(const std::string& path = "/") const;
     void SetHandler(Handler handler);
     std::vector<Request> Requests() const;

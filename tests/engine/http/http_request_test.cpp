@@ -2,6 +2,10 @@
 
 #include <future>
 
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/core/assets.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
 
@@ -42,6 +46,21 @@ TEST_F(HttpRequestTest, HeadersGoBothWaysButCannotBeSmuggled) {
     EXPECT_EQ(request.Response().headers.at("etag"), "v1");
     EXPECT_EQ(server.Requests().at(0).headers.at("If-None-Match"), "v0");
     EXPECT_FALSE(server.Requests().at(0).headers.contains("Evil"));
+}
+
+TEST_F(HttpRequestTest, AServerWhoseCertificateIsNotTrustedIsNotAsked) {
+    const std::string certificate = Assets::Path("../test-certificate.pem");
+    const LoopbackServer server(Route, LoopbackServer::Tls{certificate, Assets::Path("../test-key.pem")});
+    const HttpRequest request(server.Url());
+    EXPECT_EQ(request.Response().result, Result::CONNECTION_ERROR);
+    EXPECT_THAT(request.Response().error, testing::HasSubstr("certificate"));
+    EXPECT_TRUE(server.Requests().empty());
+
+    // A client that trusts the certificate is answered.
+    httplib::Client trusting(server.Url(""));
+    trusting.set_ca_cert_path(certificate.c_str());
+    trusting.enable_server_certificate_verification(true);
+    EXPECT_EQ(trusting.Get("/")->body, "hello");
 }
 
 TEST_F(HttpRequestTest, ASilentServerHoldsUpNeitherAFrameNorAQuit) {
