@@ -112,7 +112,7 @@ Node SignIn() {
     // clang-format off
     return CornerButton("SignInButton", "glyph-cloud", 1, 1).Children({
         Label("Text", "Sign in", TextStyle::SMALL_LIGHT).Size({80, 32}).At({0, -26}).Do(Fadeable()),
-        Glyph("Wait", "glyph-spinner", 32).At({0, -24}).Do(Fadeable(0))
+        Icon("Wait", "glyph-spinner", 64).At({0, 3}).Do(Fadeable(0))
             .Set<RotatingUiElement>([](RotatingUiElement& spinner) { spinner.period = 1; }),
     }).With<SignInButton>().OnClick(&SignInButton::OnPressed);
     // clang-format on
