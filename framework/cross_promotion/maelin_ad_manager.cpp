@@ -58,7 +58,9 @@ void MaelinAdManager::OnStart() {
 bool MaelinAdManager::IsCardDue() const {
     if (!App::IsCrossPromotionEnabled() || App::IsRecordMode()) return false;
     const bool takesTurnsWithBanner = App::GetTargetStore() == App::Store::GOOGLE_PLAY && App::AreBannerAdsEnabled();
-    return !takesTurnsWithBanner || initCount % App::GetCrossPromotionLevelIncrement() == 0;
+    // An increment of 0 leaves the count itself as the remainder, so the banner always has its turn.
+    const int increment = App::GetCrossPromotionLevelIncrement();
+    return !takesTurnsWithBanner || (increment != 0 && initCount % increment == 0);
 }
 
 Routine MaelinAdManager::OfferCard() {
