@@ -123,6 +123,17 @@ TEST_F(CrossPromotionTest, AnswersThatBringNoListChangeNothing) {
     }
 }
 
+TEST_F(CrossPromotionTest, DownloadsComeOnlyFromTheWeb) {
+    for (const std::string downloadPath : {"file:///etc/", "ftp://127.0.0.1/", "/etc/"}) {
+        Serve({.body = fmt::format(R"({{"dl":"{}","ads":[{{"adId":"passwd","gId":"hop"}}]}})", downloadPath)}, Video());
+        Restart();
+        Play("enter\nwait 8");
+        EXPECT_FALSE(std::filesystem::exists(VideoPath("passwd"))) << downloadPath;
+        EXPECT_FALSE(IsShown("MaelinAd"));
+    }
+    EXPECT_THAT(Targets(), testing::Each(StartsWith("/configs?")));
+}
+
 TEST_F(CrossPromotionTest, ItKeepsAskingUntilTheServerIsThere) {
     server.Stop();
     Play("enter");
