@@ -69,6 +69,24 @@ TEST_F(SkinsMenuTest, ABallAndAMazeAreBoughtFromTheirPagesAndWornAfterARestart) 
     EXPECT_EQ(Skins().GetUnlockedSkinCount(), 4);
 }
 
+// The prices are set for a player who never watches a video: about eight levels of gems buy a first skin.
+TEST_F(SkinsMenuTest, WithoutVideosTheFirstSkinIsBoughtAfterAboutEightLevels) {
+    options.settings.emplace_back("app.ads=false");
+    Play("enter");
+    const int price = Skins().GetSkinPrice("ball", 0);
+    int levels = 0;
+    while (Number("gems") < price && levels < 20) {
+        Play("solve\nnext");
+        ++levels;
+    }
+    EXPECT_THAT(levels, testing::AllOf(testing::Ge(7), testing::Le(9)));
+    Play("wait 1");
+    Open();
+    Play("tap SkinsMenu/BuyButton\nwait 3");
+    EXPECT_EQ(NewSkins("ball").size(), 1);
+    EXPECT_LT(Number("gems"), price);
+}
+
 TEST_F(SkinsMenuTest, OnlyAFinishedVideoPaysAndTheButtonAndBadgesFollowTheGems) {
     GoHome(149);
     EXPECT_FALSE(IsShown("StartMenu/Skins/Badge"));
