@@ -24,6 +24,8 @@ constexpr float FRAME = 7;
 const Vec2 CELL{160, 164};
 constexpr float CELL_GAP = 6;
 constexpr float CHEST_FOOT_Y = -38;
+// The way out is the room's one action once the keys are spent, as large as the offer of more keys.
+const Vec2 MAIN_BUTTON_SIZE{344, 104};
 
 // A gilt frame around a dark ground.
 Node Framed(std::string name, Vec2 size, Color ground, std::vector<Node> children) {
@@ -154,7 +156,8 @@ Node ChestRoomLayout() {
             .OnClick(&ChestRoomMenu::OnKeyRefillClicked),
         LinkButton("NoThanksButton", "No thanks").At({0, FOOTER_Y - 84}).Do(Fadeable())
             .OnClick(&ChestRoomMenu::OnNoThanksClicked),
-        PushButton("NextButton", "NEXT").At({0, FOOTER_Y}).Do(Fadeable()).Do(PopIn(Importance::HIGH))
+        PushButton("NextButton", "NEXT").Size(MAIN_BUTTON_SIZE).Do(OnChild("Text", FontSize(40)))
+            .At({0, FOOTER_Y}).Do(Fadeable()).Do(PopIn(Importance::HIGH))
             .OnClick(&ChestRoomMenu::OnNextClicked),
     }).Inactive();
     // clang-format on
