@@ -109,6 +109,32 @@ TEST_F(ChestRoomMenuTest, GemsStandInOnceEverySkinIsOwned) {
     Play("tap ChestRoomMenu/NextButton\nenter\nsolve\nnext");
 }
 
+TEST_F(ChestRoomMenuTest, TheBestPrizesAreTheSkinsThatAreLeftToWin) {
+    struct Case {
+        const char* skins;
+        const char* title;
+        bool first, second;
+    };
+    const std::vector<Case> cases{
+        {"", "BEST<size=46>\nPRIZES</size>", true, true},
+        {"console unlockall\nconsole lock ball frog", "BEST<size=55>\nPRIZES</size>", true, false},
+        {"console unlockall", nullptr, false, false},
+    };
+    options.settings = {"app.ads=false"};
+    for (const Case& visit : cases) {
+        SCOPED_TRACE(visit.skins);
+        Play(std::string("enter\n") + visit.skins);
+        EnterRoom();
+        EXPECT_EQ(IsShown("ChestRoomMenu/TopBar"), visit.title != nullptr);
+        if (visit.title) EXPECT_EQ(Play("text SpecialRewards/Title"), visit.title);
+        EXPECT_EQ(IsShown("SpecialRewards/First"), visit.first);
+        EXPECT_EQ(IsShown("SpecialRewards/Second"), visit.second);
+        if (visit.first && !visit.second) EXPECT_EQ(Play("tree SpecialRewards/First/Item"), "Item\n  frog");
+        TapChests({1, 2, 3});
+        Play("until shown ChestRoomMenu/NextButton\nwait 1\ntap ChestRoomMenu/NextButton");
+    }
+}
+
 TEST_F(ChestRoomMenuTest, DrawnPrizesArePaidOnceHoweverTheOpeningIsInterrupted) {
     // So heavy that the first three draws are the skin and the two 50s.
     std::string rows = R"({"type": "SPECIAL", "name": "", "coefficient": 1000})";
