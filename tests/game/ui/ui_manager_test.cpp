@@ -1,7 +1,8 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/progression/challenges_manager.h"
 #include "framework/progression/level_manager.h"
-#include "tests/support/hud_test.h"
+#include "framework/road_map/road_map.h"
+#include "tests/support/result_test.h"
 
 namespace Daub {
 namespace {
@@ -79,6 +80,38 @@ TEST_F(LevelFlowTest, AChallengeThatInterruptsABonusLevelEndsAsAChallenge) {
     EXPECT_EQ(Number("gems"), 0) << "the bonus level's gems lay in the challenge";
     EXPECT_EQ(State("screens").find("BonusWinMenu"), std::string::npos);
     EXPECT_TRUE(IsShown("Inventory/Gems"));
+}
+
+// The screens that the tests of the result screens and the feature screens leave out.
+using BackKeyTest = ResultTest;
+
+TEST_F(BackKeyTest, OnlyTheSettingsAndTheMessageBoxTakeItOnTheWayToAndThroughALevel) {
+    struct Case {
+        const char* screen;
+        const char* script;
+        const char* screens;
+        bool closes;
+    };
+    for (const auto& [screen, script, screens, closes] : {
+             Case{"home", "enter", "StartMenu,LevelNumberIndicator", false},
+             Case{"road map", "enter\nconsole level 3\nwait 2", "", false},
+             Case{"level", "enter\ntap 0.5 0.5\nwait 1", "LevelNumberIndicator,InGameMenu", false},
+             Case{"challenge start", "enter\nconsole challenge 0\nenter\nwait 0.5", "ChallengeStartMenu", false},
+             Case{"settings", "enter\nwait 0.5\ntap SettingsButton\nwait 0.6", "StartMenu,LevelNumberIndicator", true},
+             Case{"message", "enter\ndialog message\nwait 0.5", "StartMenu,LevelNumberIndicator", true},
+         }) {
+        SCOPED_TRACE(screen);
+        Play(script);
+        const std::string phase = State("phase");
+        const bool roadMap = RoadMap::instance->IsVisible();
+        const int movesToBack = task->movesToBack;
+        Play("key Escape\nwait 1");
+        EXPECT_EQ(State("screens"), screens);
+        EXPECT_EQ(State("phase"), phase);
+        EXPECT_EQ(RoadMap::instance->IsVisible(), roadMap);
+        EXPECT_EQ(task->movesToBack - movesToBack, closes ? 0 : 1);
+        Quit();
+    }
 }
 
 }  // namespace
