@@ -24,6 +24,12 @@ Node::Step InSafeArea() {
     return [](SceneObject& object) { object.GetOrAdd<SafeAreaUiElement>(); };
 }
 
+Node::Step AdjustedToSafeArea() {
+    return [](SceneObject& canvas) {
+        for (auto* element : canvas.FindAllInChildren<SafeAreaUiElement>(Search::ALL)) element->Adjust();
+    };
+}
+
 Node::Step Pressable() {
     return [](SceneObject& object) {
         object.GetOrAdd<Button>();

@@ -14,6 +14,8 @@ Node::Step PopIn(AnimatedUiElement::Importance importance = AnimatedUiElement::I
 Node::Step NoPopIn();
 // Keeps the widget, which is anchored to an edge of the screen, inside the safe area.
 Node::Step InSafeArea();
+// For a canvas of its own, which the UI manager does not look after: moves its widgets that keep to the safe area.
+Node::Step AdjustedToSafeArea();
 // Makes anything a button with the squeeze and the click.
 Node::Step Pressable();
 // Keeps the pointer from what lies behind the widget's picture.

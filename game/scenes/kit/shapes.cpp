@@ -2,6 +2,7 @@
 
 #include "engine/ui/sprite_atlas.h"
 #include "framework/core/ui/ui_decorations.h"
+#include "game/scenes/kit/containers.h"
 
 namespace Daub {
 namespace {
@@ -48,6 +49,11 @@ Node Knob(std::string name, float diameter) {
     return Disc(std::move(name), diameter + 2 * Theme::OUTLINE, Theme::INK)
         .Child(Disc("Side", diameter, Theme::MIST))
         .Child(Disc("Face", diameter * 0.88F, Colors::WHITE).At({0, diameter * 0.05F}));
+}
+
+Node Wordmark(std::string name) {
+    const Node splat = Icon("Splat", "splat", 28, Theme::SOFT_INK);
+    return Row(std::move(name), 24, {splat, Icon("Logo", "logo", 96), splat});
 }
 
 Node Plain(std::string name, Color color) {

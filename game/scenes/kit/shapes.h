@@ -18,6 +18,8 @@ Node Glyph(std::string name, std::string_view sprite, float size);
 Node Disc(std::string name, float diameter, Color color);
 // The white grip of a switch or a slider.
 Node Knob(std::string name, float diameter);
+// The game's name between two splats, for the strip that waits for a banner.
+Node Wordmark(std::string name = "Wordmark");
 
 // These three fill their parent, unless they are given a size.
 Node Plain(std::string name, Color color);

@@ -56,12 +56,14 @@ Node RoadMapLayout() {
         Node("Sphere0"),
         Node("Sphere1"),
         OverlayCanvas("_Canvas", 0, {
-            Plain("BottomBar", Theme::INK).At(Anchor::CENTER, {}).Size({0, BANNER_BAR_HEIGHT}).AtBottom(0).FillWidth(),
+            Plain("BottomBar", Theme::INK).At(Anchor::CENTER, {}).Size({0, BANNER_BAR_HEIGHT}).AtBottom(0).FillWidth()
+                // Where the banner of the other screens would be.
+                .Child(Wordmark().At(Anchor::BOTTOM, {0, Theme::AD_BAR_HEIGHT / 2}).Do(InSafeArea())),
             SafeArea("LostMarkers", {
                 LostMarker("Top", "glyph-up").AtTop(48),
                 LostMarker("Bottom", "glyph-down").AtBottom(BANNER_BAR_HEIGHT + 32),
             }),
-        }),
+        }).Do(AdjustedToSafeArea()),
     }).With<RoadMap>();
     // clang-format on
 }

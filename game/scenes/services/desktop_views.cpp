@@ -1,7 +1,6 @@
 #include "game/scenes/services/desktop_views.h"
 
 #include "engine/ui/raw_image.h"
-#include "framework/core/ui/safe_area_ui_element.h"
 #include "game/scenes/kit/kit.h"
 
 namespace Daub {
@@ -10,12 +9,6 @@ namespace {
 // The banner goes behind the transition between levels. The others cover it, and the developer's console too.
 constexpr int BANNER_ORDER = 10;
 constexpr int COVERING_ORDER = 220;
-
-Node::Step AdjustedToSafeArea() {
-    return [](SceneObject& canvas) {
-        for (auto* element : canvas.FindAllInChildren<SafeAreaUiElement>(Search::ALL)) element->Adjust();
-    };
-}
 
 // clang-format off
 Node AdTag(Color color) {

@@ -13,12 +13,10 @@ namespace Daub {
 
 // clang-format off
 Node AdBarLayout() {
-    const Node splat = Icon("Splat", "splat", 28, Theme::SOFT_INK);
     return Plain("AdBar", Theme::INK)
         .Size({0, Theme::AD_BAR_HEIGHT}).Pivot(Anchor::BOTTOM).At(Anchor::BOTTOM, {0, 0}).FillWidth()
         // Seen until a banner covers it.
-        .Child(Row("Wordmark", 24, {splat, Icon("Logo", "logo", 96), splat})
-            .At(Anchor::TOP, {0, -Theme::AD_BAR_HEIGHT / 2}))
+        .Child(Wordmark().At(Anchor::TOP, {0, -Theme::AD_BAR_HEIGHT / 2}))
         .With<AdBar>();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/road_map/road_map_chunk.h"
 #include "tests/support/maze_test.h"
 
@@ -80,6 +81,17 @@ TEST_F(RoadMapTest, HoldsTheLevelBackUntilItsButtonIsPressedAndShowsOnceALevel) 
     }
     Play("enter\nconsole level 21\nconsole bonus 1\nwait 2");
     EXPECT_FALSE(Map().IsVisible());
+}
+
+TEST_F(RoadMapTest, ItsMarkersAndItsBarKeepClearOfTheInsets) {
+    options.size = {576, 1280};
+    options.safeInsets = {.top = 60, .bottom = 30};
+    StartLevel(15);
+    const SceneObject& canvas = Map().Object().Child("_Canvas");
+    EXPECT_FLOAT_EQ(canvas.Child("LostMarkers").GetRect().OffsetMin().y, 30);
+    EXPECT_FLOAT_EQ(canvas.Child("LostMarkers").GetRect().OffsetMax().y, -60);
+    // Where the banner of the other screens shows.
+    EXPECT_FLOAT_EQ(canvas.Child("BottomBar/Wordmark").GetRect().AnchoredPosition().y, 32 + 30);
 }
 
 TEST_F(RoadMapTest, ScrollsThroughPooledSegmentsAndLeadsBackToTheLevel) {
