@@ -4,14 +4,15 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/save/preferences.h"
+#include "platform/notifications.h"
 #include "platform/services.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/hud_test.h"
+#include "tests/support/result_test.h"
 
 namespace Daub {
 namespace {
 
-class HomeScreenTest : public HudTest {
+class HomeScreenTest : public ResultTest {
 protected:
     static float BarHeight() { return ObjectView::Require("ButtonsBar").GetRect().AnchoredPosition().y; }
 };
@@ -48,6 +49,15 @@ TEST_F(HomeScreenTest, EveryKindOfButtonCanBeConfiguredAndTheBarDropsWithoutABan
     EXPECT_FALSE(IsShown("StartMenu/BottomBar"));
 }
 
+TEST_F(HomeScreenTest, TwoQuickPressesOfTheRateButtonOpenTheStoreOnce) {
+    options.settings = {R"(common_ui.startMenuBottomButtons=[{"type": "RATE", "lockLevel": 0}])",
+                        "common_ui.startMenuMinLevel=1", "app.targetStore=GOOGLE_PLAY"};
+    Play("enter\nwait 1\ntap ButtonsBar/Rate\ntap ButtonsBar/Rate\nwait 0.5");
+    EXPECT_EQ(links->opened.size(), 1U);
+    Play("tap ButtonsBar/Rate\nwait 0.5");
+    EXPECT_EQ(links->opened.size(), 2U);
+}
+
 TEST_F(HomeScreenTest, ASwipeThatBeginsOnTheInvitationMovesTheBall) {
     Play("enter\ndrag 0.4 0.15 0.8 0.15 0.15\nwait 0.5");
     EXPECT_EQ(Number("moves"), 1);
@@ -76,6 +86,39 @@ TEST_F(HomeScreenTest, TheSwitchesChangeThePreferencesAndShowThemInTheNextRun) {
     Play("enter\ntap SettingsButton\nwait 0.6");
     EXPECT_EQ(Play("text SoundButton\ntext VibrationButton\ntext NotificationsButton"), "OFF\nON\nOFF");
     EXPECT_FALSE(Preferences::instance->IsSoundOn() || Preferences::instance->AreNotificationsOn());
+}
+
+// Counts how often the whole schedule is dropped, which turning the notifications off does.
+struct CancelCountingNotifications final : NotificationsClient {
+    int cancels = 0;
+    void RegisterChannel(const Channel& /*channel*/) override {}
+    void SubscribeToReceived(std::function<void()> /*onReceived*/) override {}
+    void Send(const Notification& /*notification*/, const std::string& /*channelId*/, int /*id*/) override {}
+    void CancelScheduled(int /*id*/) override {}
+    void CancelAllScheduled() override { ++cancels; }
+    void CancelAllReceived() override {}
+    int GetRespondedId() const override { return NO_ID; }
+};
+
+TEST_F(HomeScreenTest, QuickPressesChangeTheScheduleOnceAndCancelTheSampleOfVibration) {
+    const auto haptics = std::make_shared<FakeHaptics>();
+    const auto notifications = std::make_shared<CancelCountingNotifications>();
+    options.prepare = [=] {
+        ProvideService<HapticsClient>(haptics);
+        ProvideService<NotificationsClient>(notifications);
+    };
+    Play("enter\ntap SettingsButton\nwait 0.6\ntap VibrationButton\nwait 0.5");
+    ASSERT_FALSE(Preferences::instance->IsVibrationOn());
+    ASSERT_TRUE(Preferences::instance->AreNotificationsOn());
+    const int cancels = notifications->cancels;
+
+    Play("tap VibrationButton\ntap NotificationsButton\ntap NotificationsButton\ntap NotificationsButton\nwait 0.15");
+    EXPECT_EQ(notifications->cancels, cancels);
+    Play("wait 0.1");
+    EXPECT_EQ(notifications->cancels, cancels + 1);
+    EXPECT_TRUE(Preferences::instance->IsVibrationOn());
+    EXPECT_FALSE(Preferences::instance->AreNotificationsOn());
+    EXPECT_TRUE(haptics->vibrations.empty());
 }
 
 TEST_F(HomeScreenTest, TheFifthPressOnTheSettingsTitleOpensTheConsole) {
