@@ -18,6 +18,16 @@ const Vec2 FEATURE_SIZE{120, 112};
 // Empty room above the buttons. The bar hides by its own height, and has the banner's strip to cross as well.
 constexpr float BAR_HEADROOM = 160;
 
+// A bar of more buttons than the screen is wide gets smaller, after its row has taken its width.
+class FitsScreenWidth final : public Component {
+    void LateUpdate() override {
+        SceneObject& bar = Object();
+        const float width = bar.GetRect().Size().x;
+        const float room = bar.Parent()->GetRect().Size().x - 2 * Theme::SCREEN_MARGIN;
+        bar.SetLocalScale(width > room ? room / width : 1);
+    }
+};
+
 Node BeatingBadge() {
     return Badge("Badge").With<HeartbeatAnimation>();
 }
@@ -63,7 +73,8 @@ Node ButtonsBar() {
             row.spacing = Theme::GAP;
             row.padding.top = BAR_HEADROOM;
             row.fitWidth = true;
-        });
+        })
+        .With<FitsScreenWidth>();
 }
 
 // A shade that rises from the banner's strip.

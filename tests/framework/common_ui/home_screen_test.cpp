@@ -47,6 +47,9 @@ TEST_F(HomeScreenTest, EveryKindOfButtonCanBeConfiguredAndTheBarDropsWithoutABan
     EXPECT_EQ(ObjectView::Require("ButtonsBar").ChildCount(), 7);
     EXPECT_FLOAT_EQ(BarHeight(), 15);
     EXPECT_FALSE(IsShown("StartMenu/BottomBar"));
+    // Seven are wider than the screen, and shrink to fit it.
+    Play("tap ButtonsBar/Missions\nwait 1");
+    EXPECT_EQ(State("screens"), "DailyMissionsMenu");
 }
 
 TEST_F(HomeScreenTest, TwoQuickPressesOfTheRateButtonOpenTheStoreOnce) {
