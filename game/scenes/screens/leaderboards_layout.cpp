@@ -14,6 +14,10 @@ constexpr float ROW_WIDTH = 496;
 constexpr int VISIBLE_ROWS = 7;
 constexpr int RIVAL_ROWS = 8;
 constexpr int MAX_NAME_LENGTH = 14;
+constexpr float RANK_WIDTH = 120;
+// Room for the largest total, 2,147,483,647, and the star after it.
+constexpr float SCORE_WIDTH = 160;
+constexpr float STAR_ROOM = 32;
 const Vec2 PANEL_PLACE{0, -84};
 const Vec2 LIST_PLACE{0, -16};
 
@@ -25,14 +29,14 @@ Node RankRow(std::string name, Node ground, std::vector<Node> player) {
     // clang-format off
     return Group(std::move(name), {ROW_WIDTH, PITCH - 4}, {
         std::move(ground),
-        Group("Rank", {Figure("Text").Fill().Do(AlignLeft())}).Fill({12, 0, ROW_WIDTH - 116, 0}),
-        Group("Player", std::move(player)).Fill({120, 0, 120, 0}),
+        Group("Rank", {Figure("Text").Fill().Do(AlignLeft())}).Fill({12, 0, ROW_WIDTH - RANK_WIDTH + 4, 0}),
+        Group("Player", std::move(player)).Fill({RANK_WIDTH, 0, SCORE_WIDTH, 0}),
         Group("Score", {
             Group("Group", {
-                Figure("Text").Fill({0, 0, 32, 0}).Do(AlignRight()),
+                Figure("Text").Fill({0, 0, STAR_ROOM, 0}).Do(AlignRight()),
                 Group("Icon", Vec2(28), {Icon("Graphic", "star", 28)}).AtRight(0),
             }),
-        }).Fill({ROW_WIDTH - 120, 0, 8, 0}),
+        }).Fill({ROW_WIDTH - SCORE_WIDTH + 8, 0, 8, 0}),
     }).Do(Fadeable());
     // clang-format on
 }
@@ -50,7 +54,7 @@ Node PlayerRow() {
     const Node ground = Rounded("Ground", Theme::INK, 15)
                             .Fill({-7, -3, -7, -3})
                             .Child(Rounded("Face", Theme::KEY, 12).Fill(Margin::All(3)));
-    const Node field = TextBox("NameField", "Your name", {176, 36})
+    const Node field = TextBox("NameField", "Your name", {144, 36})
                            .AtLeft(36)
                            .Do(OnChild("Viewport/Text", FontSize(20)))
                            .Do(OnChild("Viewport/Placeholder", FontSize(20)))
