@@ -24,7 +24,8 @@ class FitsScreenWidth final : public Component {
         SceneObject& bar = Object();
         const float width = bar.GetRect().Size().x;
         const float room = bar.Parent()->GetRect().Size().x - 2 * Theme::SCREEN_MARGIN;
-        bar.SetLocalScale(width > room ? room / width : 1);
+        const float scale = width > room ? room / width : 1;
+        if (bar.LocalScale().x != scale) bar.SetLocalScale(scale);
     }
 };
 
