@@ -19,7 +19,8 @@ Node SliderBar(std::string name, float width, Color color) {
                    Rounded("Fill", color, FULLY_ROUND).Fill({0, fillInset, 0, fillInset}).Set<Image>([](Image& image) {
                        image.fill = Image::Fill::HORIZONTAL;
                    }),
-                   Knob("Handle", 38),
+                   // The knob stands out past the track at either end, and is grabbed there too.
+                   Knob("Handle", 38).Do(BlocksPointer()),
                })
         .With<Slider>();
 }

@@ -140,6 +140,8 @@ TEST_F(CanvasTest, ASliderFollowsThePointerWithinItsRange) {
     EXPECT_NEAR(slider.Value(), 17.5, 0.01);
     Drag(MIDDLE, {0, 0}, 3);
     EXPECT_EQ(slider.Value(), 10);
+    Drag(MIDDLE - Vec2(160, 0), MIDDLE, 3);
+    EXPECT_NEAR(slider.Value(), 15, 0.01);
 }
 
 TEST_F(CanvasTest, AFieldEditsWholeCharactersWhileItHasTheKeyboard) {
