@@ -46,3 +46,7 @@ endless=$!
 eventually test -s "$scratch/begun"
 kill -TERM $endless
 eventually eval '! kill -0 $endless 2>/dev/null'
+
+# A display whose graphics stop short of what the game draws with.
+start_display
+refuses 1 "OpenGL ES 3 is not available" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --data-dir "$scratch/old-graphics"
