@@ -9,6 +9,7 @@ scene=$!
 eventually xdotool search --onlyvisible --name "Daub test scene" >"$scratch/window"
 window=$(head -n 1 "$scratch/window")
 [[ $(xdotool getwindowgeometry "$window") == *"Geometry: 540x960"* ]] || fail "the window is not 540x960"
+eventually grep -q 'The test scene is shown' "$scratch/log"
 
 # The knob rests at the slider's left end, half of it beyond the track.
 xdotool mousemove --window "$window" 240 822 mousedown 1 sleep 0.1 mousemove --window "$window" 300 822 sleep 0.1 \

@@ -127,11 +127,13 @@ void ShowTestScene() {
     Renderer renderer;
     FramePacer pacer;
     SpawnTestScene();
-    for (; !window.IsCloseRequested(); window.PumpEvents()) {
+    for (bool isShown = false; !window.IsCloseRequested(); window.PumpEvents()) {
         engine.Update(pacer.Lap());
         renderer.Draw();
         renderer.Present(window.PixelSize(), window.PictureArea());
         window.Swap();
+        // What the pointer does before this is aimed at a picture that nobody has seen.
+        if (!std::exchange(isShown, true)) Log::Info("The test scene is shown");
         engine.EndFrame();
         pacer.WaitForNextFrame(Display::Current().targetFrameRate);
     }
