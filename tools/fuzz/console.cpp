@@ -12,6 +12,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Daub;
     FuzzedGame& game = FuzzedGame::Current();
     if (DebugConsole::Execute({reinterpret_cast<const char*>(data), size})) game.driver->Wait(0.05);
+    game.Settle();
     game.watch.Check();
     return 0;
 }

@@ -14,6 +14,10 @@ public:
         return game;
     }
 
+    // Lets the file work that the input began finish, so that no write is in flight between two inputs, where the
+    // fuzzer takes its memory to belong to the input that has just ended.
+    void Settle() { driver->GetEngine().SettleBackgroundWork(); }
+
     void Restart() {
         driver.reset();
         driver.emplace(TrialOptions(dataDir.Path()));
