@@ -134,7 +134,8 @@ void DrawQueue::PaintWorld(const Rect& clip) {
     painter.UseDepth(Painter::DepthHalf::FAR);
     painter.ClearDepth();
     painter.SetClip(clip);
-    Paint();
+    // The world's solids cover most of the picture: the rasterizer fills them in while the blended things are issued.
+    Paint(true);
 }
 
 void DrawQueue::PaintInOverlay(const Rect& clip) {
@@ -208,7 +209,7 @@ void DrawQueue::ArrangeBlended() {
     blended.resize(kept);
 }
 
-void DrawQueue::Paint() {
+void DrawQueue::Paint(bool solidsAhead) {
     using Mode = Painter::Mode;
     ArrangeSolids();
     ArrangeBlended();
@@ -221,6 +222,7 @@ void DrawQueue::Paint() {
     if (alpha < 1) {
         for (const SolidGroup& group : groups) painter.DrawMeshes(view, group.batch, Mode::BLENDED);
     }
+    if (solidsAhead && !groups.empty() && !blended.empty()) painter.Submit();
     const Mode blendMode = solids.empty() ? Mode::ON_TOP : Mode::BLENDED;
     for (const Blended& entry : blended) {
         if (entry.meshes.mesh) {

@@ -57,7 +57,8 @@ private:
     void FitIntoDepthSlice();
     void ArrangeSolids();
     void ArrangeBlended();
-    void Paint();
+    // With `solidsAhead` the solid part goes to the device before the blended part is issued.
+    void Paint(bool solidsAhead = false);
 
     GpuResources& resources;
     Painter& painter;

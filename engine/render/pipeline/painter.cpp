@@ -186,6 +186,10 @@ void Painter::DrawScreenPass(const ScreenPass& pass, unsigned picture) {
     ++drawCalls;
 }
 
+void Painter::Submit() {
+    glFlush();
+}
+
 void Painter::WarmUp(const std::string& shader) {
     if (shader == "mesh") {
         constexpr unsigned ALL_FEATURES = Shader::TEXTURED | Shader::SHINY | Shader::FOGGED;

@@ -93,6 +93,8 @@ public:
     void DrawMeshes(const View& view, const MeshBatch& batch, Mode mode);
     void DrawTriangles(const Mat4& viewProjection, const TriangleBuffer& buffer, const TriangleBatch& batch, Mode mode);
     void DrawScreenPass(const ScreenPass& pass, unsigned picture);
+    // Sets the device to work on what has been issued, without waiting for it.
+    static void Submit();
     void WarmUp(const std::string& shader);
 
 private:
