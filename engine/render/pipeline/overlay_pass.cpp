@@ -6,7 +6,7 @@
 namespace Daub {
 namespace {
 
-// An item that covers more of the picture than this gets a call of its own, whose shader samples no texture in vain.
+// An item that covers more of the picture than this gets a call of its own.
 constexpr float LARGE_SHARE = 0.1F;
 
 }  // namespace
@@ -95,7 +95,9 @@ size_t OverlayPass::DrawFlatRun(size_t first, size_t end, const Mat4& pixelSpace
     for (; next < end; ++next) {
         const OverlayList::Item& item = list.items[next];
         if (item.object || item.clip != head.clip) break;
-        const bool keptApart = headIsLarge ? item.texture != head.texture : IsLarge(item);
+        // Only items with the same texture share a call, so that its shader samples no texture in vain and plain
+        // colour that hides what is below is painted without blending.
+        const bool keptApart = item.texture != head.texture || (!headIsLarge && IsLarge(item));
         if (keptApart || !batch.TryAppend(batchOf(item))) break;
     }
     painter.SetClip(head.clip);
