@@ -3,7 +3,6 @@
 #include "engine/ui/text.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/input/input.h"
-#include "framework/core/ui/safe_area_ui_element.h"
 
 namespace Daub {
 
@@ -12,8 +11,6 @@ void ConsoleWindow::Close() {
 }
 
 void ConsoleWindow::Awake() {
-    // The window is made once, at the scene's root, where no screen manager fits it to the screen.
-    for (auto* element : Object().FindAllInChildren<SafeAreaUiElement>(Search::ALL)) element->Adjust();
     input = Object().FindInChildren<InputField>();
     logView = Object().FindInChildren<ScrollView>();
     input->ignoredCharacters = "`";

@@ -42,7 +42,7 @@ Node ConsoleLayout() {
             LogLine("Warning", Theme::KEY),
             LogLine("Error", Theme::ALERT),
         }).Inactive(),
-    }).With<ConsoleWindow>().Inactive();
+    }).Do(AdjustedToSafeArea()).With<ConsoleWindow>().Inactive();
     // clang-format on
 }
 
