@@ -1,5 +1,7 @@
 #include "app/windowed_game.h"
 
+#include <utility>
+
 #include "app/application.h"
 #include "app/frame_pacer.h"
 #include "app/process.h"
@@ -31,6 +33,7 @@ void RunInWindow(const LaunchOptions& options) {
     AudioOutput audio;
     FramePacer pacer;
     StartLog startLog;
+    bool rehearsing = false;
 
     const auto present = [&] {
         renderer.Present(window.PixelSize(), window.PictureArea());
@@ -51,6 +54,9 @@ void RunInWindow(const LaunchOptions& options) {
             renderer.Draw();
             present();
             startLog.OnFrameShown();
+            // Once the first picture is up, while the start goes on, so that the first frames of a level do not wait
+            // for the driver's compiler.
+            if (!std::exchange(rehearsing, true)) renderer.RehearseInBackground(window.MakeSpareContext());
             engine.EndFrame();
         }
         audio.Update();

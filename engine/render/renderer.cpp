@@ -1,11 +1,17 @@
 #include "engine/render/renderer.h"
 
+#include <ranges>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/assets.h"
 #include "engine/core/display.h"
+#include "engine/core/log.h"
 #include "engine/render/camera_crop.h"
+#include "engine/render/pipeline/draw_rehearsal.h"
 #include "engine/render/pipeline/overlay_pass.h"
 #include "engine/render/pipeline/render_target.h"
 #include "engine/render/pipeline/scene_survey.h"
@@ -14,14 +20,53 @@
 #include "engine/scene/scene_object.h"
 
 namespace Daub {
+namespace {
+
+constexpr std::string_view DRAW_STATES_ASSET = "shaders/draw_states.txt";
+
+std::vector<DrawState> ListedDrawStates() {
+    std::vector<DrawState> states;
+    size_t number = 0;
+    for (const auto line : std::views::split(Assets::Read(DRAW_STATES_ASSET), '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        ++number;
+        if (text.empty() || text.starts_with('#')) continue;
+        if (const std::optional<DrawState> state = DrawState::Parse(text)) {
+            states.push_back(*state);
+        } else {
+            Log::Warning("{}:{} is not a draw state", DRAW_STATES_ASSET, number);
+        }
+    }
+    return states;
+}
+
+void Rehearse(const std::stop_token& stop, SpareContext& context, const std::vector<DrawState>& states) {
+    if (!context.MakeCurrent()) return;
+    try {
+        DrawRehearsal rehearsal;
+        for (const DrawState& state : states) {
+            if (stop.stop_requested()) break;
+            rehearsal.Perform(state);
+        }
+        glFinish();
+    } catch (const std::exception&) {
+        // A shader that does not compile is for the drawing thread to report.
+    }
+    context.Release();
+}
+
+}  // namespace
 
 struct Renderer::Pipeline {
     RenderTarget target;
     GpuResources resources;
-    Painter painter{resources};
+    Painter painter{resources, target};
     DrawQueue queue{resources, painter};
     OverlayPass overlayPass{queue, painter};
     SceneSurvey scene;
+    // The thread ends before its context.
+    std::unique_ptr<SpareContext> spareContext;
+    std::jthread rehearsal;
 
     void DrawCameras() {
         // A camera that clears wipes out the work of those before it.
@@ -63,6 +108,30 @@ struct Renderer::Pipeline {
 Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::RehearseInBackground(std::unique_ptr<SpareContext> context) {
+    FinishRehearsal();
+    pipeline->spareContext = std::move(context);
+    if (!pipeline->spareContext) return;
+    Log::Guarded([&] {
+        std::vector<DrawState> states = ListedDrawStates();
+        // This context has compiled those already.
+        std::erase_if(states, [this](const DrawState& state) {
+            return std::ranges::count(pipeline->painter.StatesUsed(), state) > 0;
+        });
+        pipeline->rehearsal = std::jthread(Rehearse, std::ref(*pipeline->spareContext), std::move(states));
+    });
+}
+
+void Renderer::FinishRehearsal() {
+    if (pipeline->rehearsal.joinable()) pipeline->rehearsal.join();
+}
+
+std::vector<std::string> Renderer::DrawStatesUsed() const {
+    std::vector<std::string> lines;
+    for (const DrawState& state : pipeline->painter.StatesUsed()) lines.push_back(state.ToText());
+    return lines;
+}
 
 bool Renderer::HasPendingCapture() {
     return ScreenCapture::IsPending();

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/math/math.h"
+#include "engine/render/spare_context.h"
 #include "engine/render/texture.h"
 
 namespace Daub {
@@ -28,6 +31,15 @@ public:
     void Finish();
     // The picture last drawn.
     Texture Capture();
+
+    // Has the driver compile the code of each draw state that the asset "shaders/draw_states.txt" lists, in its order,
+    // on that context on another thread; all but those that this renderer has drawn in. Does nothing without a
+    // context.
+    void RehearseInBackground(std::unique_ptr<SpareContext> context);
+    // Waits for that work to end.
+    void FinishRehearsal();
+    // Each state that a call has been drawn in, in the order of their first calls, as lines of that asset.
+    std::vector<std::string> DrawStatesUsed() const;
 
     // Of the last Draw.
     int DrawCalls() const;

@@ -99,6 +99,25 @@ TouchPhase FingerPhase(Uint32 eventType) {
     return eventType == SDL_FINGERUP ? TouchPhase::ENDED : TouchPhase::MOVED;
 }
 
+class HiddenContext : public SpareContext {
+public:
+    HiddenContext(SDL_Window* hiddenWindow, SDL_GLContext ownContext) : window(hiddenWindow), context(ownContext) {}
+    ~HiddenContext() override {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+    }
+
+    bool MakeCurrent() override { return SDL_GL_MakeCurrent(window, context) == 0; }
+    void Release() override {
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+        SDL_TLSCleanup();
+    }
+
+private:
+    SDL_Window* window;
+    SDL_GLContext context;
+};
+
 }  // namespace
 
 Window::Window(const WindowOptions& options)
@@ -110,6 +129,16 @@ Window::Window(const WindowOptions& options)
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw StartupError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
+}
+
+std::unique_ptr<SpareContext> Window::MakeSpareContext() {
+    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // Made current here, as every new context is.
+    SDL_GLContext spare = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+    SDL_GL_MakeCurrent(window.get(), context.get());
+    if (spare) return std::make_unique<HiddenContext>(hidden, spare);
+    if (hidden) SDL_DestroyWindow(hidden);
+    return nullptr;
 }
 
 void Window::LoadDriverDuring(const std::function<void()>& work) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/math/math.h"
+#include "engine/render/spare_context.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -34,6 +35,9 @@ public:
     static void LoadDriverDuring(const std::function<void()>& work);
 
     void SetIcon(const Texture& icon);
+    // On a hidden window of its own, since a window can be current on one thread only. Null when the driver refuses;
+    // this window's context stays current here either way.
+    std::unique_ptr<SpareContext> MakeSpareContext();
     // Handles everything that has happened, after waiting up to that long for something to happen.
     void PumpEvents(double waitSeconds = 0);
     // Shows what has been drawn, with or without vertical sync as the Display asks.

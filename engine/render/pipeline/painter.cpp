@@ -105,12 +105,13 @@ void Painter::UploadInstances(std::span<const MeshInstance> instances) {
     Stream(GL_ARRAY_BUFFER, instanceBuffer, instances);
 }
 
-void Painter::UseMaterial(const View& view, const Material& material) {
+unsigned Painter::UseMaterial(const View& view, const Material& material) {
     const float gloss = view.highlights ? material.gloss : 0;
     const bool shiny = material.lit && (gloss > 0 || material.rim > 0);
     const bool fogged = view.fog && material.fogged;
-    const Shader& shader = shaders.ForMesh((material.texture ? Shader::TEXTURED : 0) | (shiny ? Shader::SHINY : 0) |
-                                           (fogged ? Shader::FOGGED : 0));
+    const unsigned features =
+        (material.texture ? Shader::TEXTURED : 0) | (shiny ? Shader::SHINY : 0) | (fogged ? Shader::FOGGED : 0);
+    const Shader& shader = shaders.ForMesh(features);
     shader.Use();
     glUniformMatrix4fv(shader.Location(Shader::VIEW_PROJECTION), 1, GL_FALSE, &view.viewProjection[0].x);
     glUniform3fv(shader.Location(Shader::LIGHTING), sizeof(View::Lighting) / sizeof(Vec3),
@@ -133,13 +134,25 @@ void Painter::UseMaterial(const View& view, const Material& material) {
         const Color color = material.blend == Blend::ADDITIVE ? Colors::BLACK : view.fog->fogColor;
         glUniform3fv(shader.Location(Shader::FOG_COLOR), 1, &color.r);
     }
+    return features;
+}
+
+void Painter::Note(const DrawState& state) {
+    if (std::ranges::find(statesUsed, state) == statesUsed.end()) statesUsed.push_back(state);
 }
 
 void Painter::DrawMeshes(const View& view, const MeshBatch& batch, Mode mode) {
     SetMode(mode);
-    if (batch.material->blend == Blend::ADDITIVE) glBlendFunc(GL_ONE, GL_ONE);
+    const bool additive = batch.material->blend == Blend::ADDITIVE;
+    if (additive) glBlendFunc(GL_ONE, GL_ONE);
     // Depth needs neither texture nor highlights.
-    UseMaterial(view, mode == Mode::DEPTH_ONLY ? plainMaterial : *batch.material);
+    const Material& material = mode == Mode::DEPTH_ONLY ? plainMaterial : *batch.material;
+    Note({.program = DrawState::Program::MESH,
+          .features = UseMaterial(view, material),
+          .mode = mode,
+          .additive = additive,
+          .plainTarget = target.IsPlain(),
+          .picture = TextureKind::Of(material.texture.get())});
     Switch(GL_CULL_FACE, !batch.material->doubleSided);
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
 
@@ -159,9 +172,15 @@ void Painter::DrawTriangles(const Mat4& viewProjection, const TriangleBuffer& bu
                             Mode mode) {
     SetMode(mode);
     glDisable(GL_CULL_FACE);
-    const Shader& shader =
-        shaders.ForTriangles((batch.picture ? Shader::TEXTURED : 0) | (batch.field ? Shader::DISTANCE_FIELD : 0));
+    const unsigned features = (batch.picture ? Shader::TEXTURED : 0) | (batch.field ? Shader::DISTANCE_FIELD : 0);
+    const Shader& shader = shaders.ForTriangles(features);
     shader.Use();
+    Note({.program = DrawState::Program::FLAT,
+          .features = features,
+          .mode = mode,
+          .plainTarget = target.IsPlain(),
+          .picture = TextureKind::Of(batch.picture),
+          .field = TextureKind::Of(batch.field)});
     glUniformMatrix4fv(shader.Location(Shader::VIEW_PROJECTION), 1, GL_FALSE, &viewProjection[0].x);
     if (batch.picture) resources.Bind(*batch.picture, Shader::PICTURE_UNIT);
     if (batch.field) resources.Bind(*batch.field, Shader::FIELD_UNIT);

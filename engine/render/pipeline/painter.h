@@ -6,7 +6,9 @@
 
 #include "engine/render/material.h"
 #include "engine/render/overlay.h"
+#include "engine/render/pipeline/draw_state.h"
 #include "engine/render/pipeline/gpu_resources.h"
+#include "engine/render/pipeline/render_target.h"
 #include "engine/render/pipeline/shader_library.h"
 #include "engine/render/pipeline/view.h"
 #include "engine/render/screen_pass.h"
@@ -64,19 +66,12 @@ private:
 
 class Painter {
 public:
-    enum class Mode {
-        SOLID,
-        DEPTH_ONLY,
-        // These two leave the depth alone, and ON_TOP does not heed it either.
-        BLENDED,
-        ON_TOP,
-        // Like ON_TOP, for what is opaque throughout.
-        COVERING,
-    };
+    using Mode = PaintMode;
     // The world keeps to the far half of the depth range, so that overlays find the near half still clear.
     enum class DepthHalf { NEAR, FAR };
 
-    explicit Painter(GpuResources& gpuResources) : resources(gpuResources) {}
+    Painter(GpuResources& gpuResources, const RenderTarget& renderTarget)
+        : resources(gpuResources), target(renderTarget) {}
 
     void BeginFrame();
     int DrawCalls() const { return drawCalls; }
@@ -96,17 +91,23 @@ public:
     // Sets the device to work on what has been issued, without waiting for it.
     static void Submit();
     void WarmUp(const std::string& shader);
+    // Each state that a call has been drawn in, in the order of their first calls.
+    const std::vector<DrawState>& StatesUsed() const { return statesUsed; }
 
 private:
     void SetMode(Mode mode);
-    void UseMaterial(const View& view, const Material& material);
+    // Answers the mesh shader's features.
+    unsigned UseMaterial(const View& view, const Material& material);
+    void Note(const DrawState& state);
 
     GpuResources& resources;
+    const RenderTarget& target;
     ShaderLibrary shaders;
     GlObject instanceBuffer{GlObject::Kind::BUFFER};
     GlObject emptyVertexArray{GlObject::Kind::VERTEX_ARRAY};
     const Material plainMaterial{};
     int drawCalls = 0;
+    std::vector<DrawState> statesUsed;
     DepthHalf depthHalf = DepthHalf::FAR;
     bool nearIsClear = false;
     bool farIsClear = false;

@@ -25,6 +25,7 @@ void RenderTarget::Bind(Vec2i wantedSize) {
         Allocate();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer.Id());
+    plain = false;
     glViewport(0, 0, size.x, size.y);
 }
 
@@ -46,12 +47,14 @@ unsigned RenderTarget::Resolve() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plainFramebuffer.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer.Id());
+    plain = false;
     return plainColor.Id();
 }
 
 void RenderTarget::ResolveAndGoOnPlain() {
     Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, plainFramebuffer.Id());
+    plain = true;
 }
 
 void RenderTarget::Present(Vec2i windowSize, Rect area) const {

@@ -14,6 +14,8 @@ public:
     unsigned Resolve();
     // The same, but what follows is drawn straight on the plain picture: without depth, and one sample to a pixel.
     void ResolveAndGoOnPlain();
+    // Whether drawing goes to the plain picture.
+    bool IsPlain() const { return plain; }
 
     // Both take the picture as it was last resolved.
     void Present(Vec2i windowSize, Rect area) const;
@@ -23,6 +25,7 @@ private:
     void Allocate();
 
     Vec2i size{0};
+    bool plain = false;
     GlObject sampledColor{GlObject::Kind::RENDERBUFFER};
     GlObject sampledDepth{GlObject::Kind::RENDERBUFFER};
     GlObject sampledFramebuffer{GlObject::Kind::FRAMEBUFFER};

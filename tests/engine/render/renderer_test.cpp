@@ -254,6 +254,31 @@ TEST_F(RendererTest, AScreenPassChangesThePictureAndAMissingOneIsLoggedOnce) {
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
+TEST_F(RendererTest, NamesEachDrawStateOnceInTheOrderOfItsFirstCall) {
+    Square(RED, {-30, 0, 0}).Spawn();
+    Square(GREEN.WithAlpha(0.5F), {0, 0, 0}, 20, Blend::TRANSPARENT).Spawn();
+    Square(BLUE, {30, 0, 0}, 20, Blend::ADDITIVE).Spawn();
+    SpawnCanvas({Flat(RED, {0, 30}, 10)});
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer.DrawStatesUsed(),
+              (std::vector<std::string>{"mesh none solid sampled", "mesh none blended sampled",
+                                        "mesh none blended+additive sampled", "flat none covering plain"}));
+}
+
+TEST_F(RendererTest, RehearsesOnAContextOfItsOwnWhileThisOneDrawsOn) {
+    renderer.RehearseInBackground(window.MakeSpareContext());
+    Square(RED, Vec3(0)).Spawn();
+    Draw();
+    renderer.FinishRehearsal();
+    EXPECT_TRUE(Shows(0, 0, RED));
+    EXPECT_EQ(log.warnings, std::vector<std::string>()) << "every line of the list is a state";
+
+    renderer.RehearseInBackground(nullptr);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, RED));
+}
+
 TEST_F(RendererTest, CapturesAreSavedByTheNextDrawOrReportTheirFailure) {
     Square(RED, {0, 30, 0}).Spawn();
     const std::string path = dataDir.Path() + "/shot.png";
