@@ -98,6 +98,7 @@ void EnvirnomentController::OnEnd() {
 }
 
 void EnvirnomentController::OnWon() {
+    Object().Child("LevelUnderlay").SetActive(true);
     for (const Vec2i cell : FloorCells(map)) floors[cell].object->Get<MovingObject>().Activate();
 }
 
@@ -117,7 +118,11 @@ void EnvirnomentController::BuildCurrentLevel() {
     BuildWalls(map, SceneObject::Create("Walls", levelParent.Get()));
     SetWallsSkin();
     DecorationsGenerator::instance->CreateDecorations(map.Size() + 2);
-    Object().Child("LevelUnderlay").SetLocalScale(Vec3(map.Size() + 1, 1));
+    // The tiles hide it until they wave, and a sheet under the whole maze costs much of a frame even where it is
+    // hidden.
+    SceneObject& underlay = Object().Child("LevelUnderlay");
+    underlay.SetLocalScale(Vec3(map.Size() + 1, 1));
+    underlay.SetActive(false);
 
     const Vec2i start = level.TransformAndGetStartPosition();
     SetMapPositionPassed(start, true);

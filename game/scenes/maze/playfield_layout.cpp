@@ -50,7 +50,7 @@ Node SunLayout() {
     });
 }
 
-// It shows only beneath the tiles of a wave, as their shadow on the paint.
+// It shows only beneath the tiles of a wave, as their shadow on the paint, and the maze lets it be drawn only then.
 Node UnderlayLayout() {
     const Mesh sheet = Meshes::Painted(Meshes::Quad(), [](Vec3 /*point*/) { return UNDER_THE_TILES; });
     return Node("LevelUnderlay")

@@ -62,8 +62,11 @@ TEST_F(MazeBuilder, TheMergedWallsHaveTheSurfaceOfTheirBlocksInFarFewerTriangles
 
 TEST_F(MazeBuilder, AfterAWinTheFloorWavesAndTheBallRidesIt) {
     Load("level", 1);
+    const SceneObject& underlay = Maze().Object().Child("LevelUnderlay");
+    EXPECT_FALSE(underlay.IsActive());
     const float restingHeight = Ball().Object().Position().y;
     Play("swipe RULD\nwait 0.4");
+    EXPECT_TRUE(underlay.IsActive());
     EXPECT_NEAR(Maze().GetMapPositionFloorY({0, 3}), 0.5, 0.02);
     EXPECT_EQ(Maze().GetMapPositionFloorY({2, 2}), 0);
     EXPECT_NEAR(Ball().Object().Position().y, restingHeight + 0.5, 0.05);
