@@ -1,5 +1,8 @@
 #include "game/scenes/maze/channel_shading.h"
 
+#include <array>
+#include <limits>
+
 #include "engine/core/run_state.h"
 #include "engine/render/textures.h"
 #include "game/maze/envirnoment_controller.h"
@@ -97,12 +100,83 @@ const Texture& Sheet() {
     });
 }
 
-// Draws the part of a picture between two points that are relative to the cell's centre. Its far end is pulled out by
-// `stretch`.
-void DrawPart(DrawSink& sink, Vec3 center, Vec2 picture, Vec2 from, Vec2 to, float alpha, Vec2 stretch = Vec2(0)) {
+// A half or the whole of a cell along one axis.
+enum Span { LOW_HALF, HIGH_HALF, WHOLE, SPANS };
+
+// Relative to the cell's centre.
+struct Area {
+    Vec2 min;
+    Vec2 max;
+
+    bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+};
+
+Area AreaOf(Span x, Span y) {
+    const auto range = [](Span span) { return Vec2(span == HIGH_HALF ? 0 : -0.5F, span == LOW_HALF ? 0 : 0.5F); };
+    return {{range(x).x, range(y).x}, {range(x).y, range(y).y}};
+}
+
+Vec2 TexelAt(Vec2 picture, Vec2 point) {
+    return (picture + 0.5F + point / PICTURE_SPAN) * static_cast<float>(PICTURE_PIXELS);
+}
+
+// How far from a point of the picture its samples read texels, in the mipmaps down to the second smaller one. That one
+// serves cells of seven pixels, and the largest maze has none so small even in the smallest window.
+constexpr float SAMPLE_REACH_TEXELS = 6;
+
+// Blending costs as much where the picture is fully transparent as anywhere else, so of an area only the part is drawn
+// whose samples can meet a texel that is not.
+Area Trimmed(Vec2 picture, Area area) {
+    const Texture& sheet = Sheet();
+    const Vec2 first = TexelAt(picture, area.min);
+    const Vec2 last = TexelAt(picture, area.max);
+    const Vec2i from = glm::max(Vec2i(glm::floor(first - SAMPLE_REACH_TEXELS)), 0);
+    const Vec2i to = glm::min(Vec2i(glm::ceil(last + SAMPLE_REACH_TEXELS)), sheet.size);
+    Vec2 shown(std::numeric_limits<float>::max());
+    Vec2 shownEnd(std::numeric_limits<float>::lowest());
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (sheet.pixels[(static_cast<size_t>(y) * sheet.size.x + x) * 4 + 3] == 0) continue;
+            shown = glm::min(shown, Vec2(x, y));
+            shownEnd = glm::max(shownEnd, Vec2(x + 1, y + 1));
+        }
+    }
+    shown -= SAMPLE_REACH_TEXELS;
+    shownEnd += SAMPLE_REACH_TEXELS;
+    // A side that stays where it was keeps its exact place, so that it meets its neighbour without a seam.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (shown[axis] > first[axis])
+            area.min[axis] = (shown[axis] / PICTURE_PIXELS - picture[axis] - 0.5F) * PICTURE_SPAN;
+        if (shownEnd[axis] < last[axis])
+            area.max[axis] = (shownEnd[axis] / PICTURE_PIXELS - picture[axis] - 0.5F) * PICTURE_SPAN;
+    }
+    return area;
+}
+
+const Area& TrimmedArea(Vec2 picture, Span x, Span y) {
+    constexpr auto COLUMNS = static_cast<int>(SHEET_PICTURES.x);
+    constexpr int PICTURES = COLUMNS * static_cast<int>(SHEET_PICTURES.y);
+    using Areas = std::array<std::array<Area, SPANS * SPANS>, PICTURES>;
+    const Areas& all = OncePerRun([] {
+        Areas areas{};
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const Vec2 picture(Vec2i(i % COLUMNS, i / COLUMNS));
+            for (size_t j = 0; j < areas[i].size(); ++j) {
+                areas[i][j] = Trimmed(picture, AreaOf(static_cast<Span>(j % SPANS), static_cast<Span>(j / SPANS)));
+            }
+        }
+        return areas;
+    });
+    return all.at(static_cast<size_t>(picture.y * COLUMNS + picture.x)).at(y * SPANS + x);
+}
+
+// Draws what shows of a part of a picture. Its far end is pulled out by `stretch`.
+void DrawPart(DrawSink& sink, Vec3 center, Vec2 picture, Span x, Span y, float alpha, Vec2 stretch = Vec2(0)) {
+    const Area& area = TrimmedArea(picture, x, y);
+    if (area.IsEmpty()) return;
     const auto vertex = [&](Vec2 corner) {
-        const Vec2 point = from + (to - from) * corner;
-        const Vec2 place = point + stretch * corner;
+        const Vec2 point = glm::mix(area.min, area.max, corner);
+        const Vec2 place = point + stretch * (point + 0.5F);
         const Vec2 uv = (picture + 0.5F + point / PICTURE_SPAN) / SHEET_PICTURES;
         return WorldVertex{center + Vec3(place.x, 0, -place.y), uv, Colors::WHITE.WithAlpha(alpha)};
     };
@@ -126,7 +200,11 @@ void DrawStretch(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell, 
     if (looksAlike(cell - along)) return;
     Vec2i stretch(0);
     while (looksAlike(cell + stretch + along)) stretch += along;
-    DrawPart(sink, center, Vec2(along.x == 0 ? BESIDE : AHEAD, painted), Vec2(-0.5F), Vec2(0.5F), alpha, stretch);
+    // Across the channel each half is trimmed on its own, as the middle between them is clear.
+    const Vec2 picture(along.x == 0 ? BESIDE : AHEAD, painted);
+    for (const Span half : {LOW_HALF, HIGH_HALF}) {
+        DrawPart(sink, center, picture, along.x == 0 ? half : WHOLE, along.x == 0 ? WHOLE : half, alpha, stretch);
+    }
 }
 
 void DrawShade(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell, Vec3 center, float alpha) {
@@ -135,7 +213,9 @@ void DrawShade(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell, Ve
     }
     for (const Vec2i corner : CORNERS) {
         const Vec2 picture(WallsAtCorner(maze.GetMap(), cell, corner), maze.IsMapPositionPassed(cell));
-        if (picture.x != 0) DrawPart(sink, center, picture, Vec2(0), Vec2(corner) * 0.5F, alpha);
+        if (picture.x != 0)
+            DrawPart(sink, center, picture, corner.x < 0 ? LOW_HALF : HIGH_HALF, corner.y < 0 ? LOW_HALF : HIGH_HALF,
+                     alpha);
     }
 }
 
@@ -145,7 +225,7 @@ void DrawCell(DrawSink& sink, const EnvirnomentController& maze, Vec2i cell) {
     // A tile that waves rises out of the shadow and into the light.
     const float light = floorY / SHADOW_HEIGHT - 1;
     if (light > 0) {
-        DrawPart(sink, center, Vec2(0), Vec2(-0.5F), Vec2(0.5F), Clamp01(light));
+        DrawPart(sink, center, Vec2(0), WHOLE, WHOLE, Clamp01(light));
     } else {
         DrawShade(sink, maze, cell, center, -light);
     }
