@@ -17,6 +17,9 @@ namespace {
 constexpr int DEPTH_SLICES = 128;
 constexpr float DEPTH_SLICE_MARGIN = 0.01F;
 constexpr size_t SIDE_PLANES = 4;
+// A software driver takes long to issue meshes of many triangles. Once the solids cover this much of the picture, the
+// rasterizer sets to work on them while the rest are issued; a further hand-over would cost it more than it saves.
+constexpr float EARLY_SUBMIT_COVER = 0.1F;
 
 auto LookOf(const Material& m) {
     return std::tie(m.texture, m.textureScale, m.textureOffset, m.lit, m.gloss, m.shininess, m.rim, m.emission, m.blend,
@@ -41,6 +44,8 @@ void DrawQueue::Begin(const View& passView, float opacity) {
         const Vec4 plane = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
         frustum[i] = plane / glm::length(Vec3(plane));
     }
+    unitInClip = {glm::length(Vec3(rows[0])), glm::length(Vec3(rows[1]))};
+    clipDistance = rows[3];
     nearestDepth = std::numeric_limits<float>::max();
     farthestDepth = std::numeric_limits<float>::lowest();
     groups.clear();
@@ -59,6 +64,16 @@ void DrawQueue::Add(const Drawable& drawable) {
 bool DrawQueue::IsInView(Vec3 center, float radius) const {
     const auto reaches = [&](const Vec4& plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; };
     return std::all_of(frustum.begin(), view.limitsDepth ? frustum.end() : frustum.begin() + SIDE_PLANES, reaches);
+}
+
+float DrawQueue::CoverOf(Vec3 center, float radius) const {
+    const float distance = glm::dot(clipDistance, Vec4(center, 1));
+    // In perspective, a sphere that reaches the viewer may fill the picture.
+    const bool inPerspective = Vec3(clipDistance) != Vec3(0);
+    if (inPerspective && distance <= radius) return 1;
+    const Vec2 halfExtent = glm::min(unitInClip * (radius / distance), 1.0F);
+    // A circle in a picture that is two units on each side.
+    return std::min(PI * halfExtent.x * halfExtent.y / 4, 1.0F);
 }
 
 void DrawQueue::IncludeDepth(float depth, float radius) {
@@ -100,6 +115,7 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& 
         SolidGroup& group = groups[solids.back().group];
         ++group.batch.count;
         group.depthSum += DepthOf(center);
+        group.cover += CoverOf(center, radius);
     } else {
         Blended& entry = NewBlended();
         entry.meshes = batch;
@@ -217,8 +233,16 @@ void DrawQueue::Paint(bool solidsAhead) {
     if (!vertices.empty()) triangleBuffer.Upload(vertices, arrangedIndices);
 
     // A faded body lays down its depth first, so that only its nearest surface shows.
-    for (const SolidGroup& group : groups)
-        painter.DrawMeshes(view, group.batch, alpha < 1 ? Mode::DEPTH_ONLY : Mode::SOLID);
+    float issuedCover = 0;
+    bool submittedEarly = !solidsAhead;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        painter.DrawMeshes(view, groups[i].batch, alpha < 1 ? Mode::DEPTH_ONLY : Mode::SOLID);
+        issuedCover += groups[i].cover;
+        if (!submittedEarly && issuedCover >= EARLY_SUBMIT_COVER && i + 1 < groups.size()) {
+            painter.Submit();
+            submittedEarly = true;
+        }
+    }
     if (alpha < 1) {
         for (const SolidGroup& group : groups) painter.DrawMeshes(view, group.batch, Mode::BLENDED);
     }

@@ -28,6 +28,8 @@ private:
     struct SolidGroup {
         MeshBatch batch;
         float depthSum = 0;
+        // Roughly, as a share of the picture.
+        float cover = 0;
     };
     struct Solid {
         uint32_t group;
@@ -49,6 +51,8 @@ private:
 
     bool IsEmpty() const { return solids.empty() && blended.empty(); }
     bool IsInView(Vec3 center, float radius) const;
+    // Roughly, the share of the picture that a sphere covers.
+    float CoverOf(Vec3 center, float radius) const;
     float DepthOf(Vec3 point) const { return glm::dot(point, viewForward); }
     void IncludeDepth(float depth, float radius);
     uint32_t GroupFor(const MeshBatch& batch);
@@ -57,7 +61,8 @@ private:
     void FitIntoDepthSlice();
     void ArrangeSolids();
     void ArrangeBlended();
-    // With `solidsAhead` the solid part goes to the device before the blended part is issued.
+    // With `solidsAhead` the solid part goes to the device before the blended part is issued, and also once before
+    // that, as soon as what has been issued of it covers a tenth of the picture.
     void Paint(bool solidsAhead = false);
 
     GpuResources& resources;
@@ -68,6 +73,10 @@ private:
     float alpha = 1;
     // Their normals point inward.
     std::array<Vec4, 6> frustum{};
+    // What a unit at the distance of one takes of the picture's half width and half height, and the row of the
+    // projection that gives that distance.
+    Vec2 unitInClip{0};
+    Vec4 clipDistance{0};
     float nearestDepth = 0;
     float farthestDepth = 0;
     int freeDepthSlices = 0;
