@@ -229,7 +229,7 @@ void DrawQueue::Paint(bool solidsAhead) {
     using Mode = Painter::Mode;
     ArrangeSolids();
     ArrangeBlended();
-    if (!instances.empty()) painter.UploadInstances(instances);
+    painter.UseInstances(instances);
     if (!vertices.empty()) triangleBuffer.Upload(vertices, arrangedIndices);
 
     // A faded body lays down its depth first, so that only its nearest surface shows.

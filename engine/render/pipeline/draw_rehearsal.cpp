@@ -57,7 +57,7 @@ void DrawRehearsal::Perform(const DrawState& state) {
     View view;
     view.fog = material.fogged ? &fog : nullptr;
     const std::array<MeshInstance, 1> instance{{{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, {}}}};
-    painter.UploadInstances(instance);
+    painter.UseInstances(instance);
     painter.DrawMeshes(view, {&resources.Get(point), &material, false, 0, 1}, state.mode);
 }
 

@@ -101,10 +101,6 @@ void Painter::SetMode(Mode mode) {
     if (writesDepth) (depthHalf == DepthHalf::NEAR ? nearIsClear : farIsClear) = false;
 }
 
-void Painter::UploadInstances(std::span<const MeshInstance> instances) {
-    Stream(GL_ARRAY_BUFFER, instanceBuffer, instances);
-}
-
 unsigned Painter::UseMaterial(const View& view, const Material& material) {
     const float gloss = view.highlights ? material.gloss : 0;
     const bool shiny = material.lit && (gloss > 0 || material.rim > 0);
@@ -157,10 +153,11 @@ void Painter::DrawMeshes(const View& view, const MeshBatch& batch, Mode mode) {
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
 
     glBindVertexArray(batch.mesh->vertexArray.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+    // Each batch's own, from the start of the buffer: a software driver compiles its vertex code anew for every other
+    // place in a buffer that an attribute starts at.
+    Stream(GL_ARRAY_BUFFER, instanceBuffer, instances.subspan(batch.first, batch.count));
     for (unsigned i = 0; i < INSTANCE_ATTRIBUTE_COUNT; ++i) {
-        SetFloatAttribute(FIRST_INSTANCE_ATTRIBUTE + i, 4, sizeof(MeshInstance),
-                          batch.first * sizeof(MeshInstance) + i * sizeof(Vec4));
+        SetFloatAttribute(FIRST_INSTANCE_ATTRIBUTE + i, 4, sizeof(MeshInstance), i * sizeof(Vec4));
         glVertexAttribDivisor(FIRST_INSTANCE_ATTRIBUTE + i, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,

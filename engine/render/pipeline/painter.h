@@ -84,7 +84,8 @@ public:
     void SetClip(const Rect& clip);
     void RemoveClip();
 
-    void UploadInstances(std::span<const MeshInstance> instances);
+    // What the batches of the calls that follow count their instances in, for as long as those calls go on.
+    void UseInstances(std::span<const MeshInstance> all) { instances = all; }
     void DrawMeshes(const View& view, const MeshBatch& batch, Mode mode);
     void DrawTriangles(const Mat4& viewProjection, const TriangleBuffer& buffer, const TriangleBatch& batch, Mode mode);
     void DrawScreenPass(const ScreenPass& pass, unsigned picture);
@@ -103,6 +104,7 @@ private:
     GpuResources& resources;
     const RenderTarget& target;
     ShaderLibrary shaders;
+    std::span<const MeshInstance> instances;
     GlObject instanceBuffer{GlObject::Kind::BUFFER};
     GlObject emptyVertexArray{GlObject::Kind::VERTEX_ARRAY};
     const Material plainMaterial{};
