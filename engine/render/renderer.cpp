@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
 
-#include <ranges>
+#include <algorithm>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -26,15 +26,13 @@ constexpr std::string_view DRAW_STATES_ASSET = "shaders/draw_states.txt";
 
 std::vector<DrawState> ListedDrawStates() {
     std::vector<DrawState> states;
-    size_t number = 0;
-    for (const auto line : std::views::split(Assets::Read(DRAW_STATES_ASSET), '\n')) {
-        const std::string_view text(line.begin(), line.end());
-        ++number;
-        if (text.empty() || text.starts_with('#')) continue;
-        if (const std::optional<DrawState> state = DrawState::Parse(text)) {
+    // The lines point into it.
+    const std::string list = Assets::Read(DRAW_STATES_ASSET);
+    for (const std::string_view line : LinesOfStateList(list)) {
+        if (const std::optional<DrawState> state = DrawState::Parse(line)) {
             states.push_back(*state);
         } else {
-            Log::Warning("{}:{} is not a draw state", DRAW_STATES_ASSET, number);
+            Log::Warning("\"{}\" in {} is not a draw state", line, DRAW_STATES_ASSET);
         }
     }
     return states;

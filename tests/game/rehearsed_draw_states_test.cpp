@@ -1,8 +1,7 @@
 // The start rehearses the draw states that a new player's first minute needs, from a list in the assets. A state that
 // the game comes to use, and that the list lacks, stalls the frame that first draws in it.
-#include <ranges>
-
 #include "engine/core/assets.h"
+#include "engine/render/pipeline/draw_state.h"
 #include "engine/render/renderer.h"
 #include "tests/support/game_test.h"
 
@@ -10,12 +9,9 @@ namespace Daub {
 namespace {
 
 std::vector<std::string> ListedStates() {
-    std::vector<std::string> lines;
-    for (const auto line : std::views::split(Assets::Read("shaders/draw_states.txt"), '\n')) {
-        const std::string_view text(line.begin(), line.end());
-        if (!text.empty() && !text.starts_with('#')) lines.emplace_back(text);
-    }
-    return lines;
+    const std::string list = Assets::Read("shaders/draw_states.txt");
+    const std::vector<std::string_view> lines = LinesOfStateList(list);
+    return {lines.begin(), lines.end()};
 }
 
 TEST_F(GameTest, TheRehearsedStatesAreThoseOfTheStartAndTheFirstLevel) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <bit>
 #include <utility>
-#include <vector>
 
+#include "engine/core/split.h"
 #include "engine/render/pipeline/shader_library.h"
 
 namespace Daub {
@@ -19,17 +19,6 @@ constexpr std::array<std::pair<unsigned, std::string_view>, 4> FEATURES{{
 constexpr std::array<std::string_view, 5> MODES{"solid", "depth-only", "blended", "on-top", "covering"};
 constexpr std::string_view ADDITIVE = "+additive";
 constexpr std::string_view NO_FEATURES = "none";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    while (!text.empty()) {
-        const size_t end = text.find(separator);
-        if (end != 0) parts.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return parts;
-}
 
 std::string ToText(const TextureKind& kind) {
     std::string text = kind.singleChannel ? "single" : "rgba";
@@ -68,6 +57,12 @@ std::optional<unsigned> ParseFeatures(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> LinesOfStateList(std::string_view list) {
+    std::vector<std::string_view> lines = Split(list, '\n');
+    std::erase_if(lines, [](std::string_view line) { return line.starts_with('#'); });
+    return lines;
+}
 
 TextureKind TextureKind::Of(const Texture* texture) {
     if (!texture) return {};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -49,7 +50,7 @@ struct DrawState {
     TextureKind field;
 
     bool operator==(const DrawState&) const = default;
-    // For instance "mesh textured+fogged solid sampled picture=rgba+mipmaps+repeat+square".
+    // For instance "mesh textured+fogged solid sampled picture=rgba+mipmaps+repeat+pow2-width".
     std::string ToText() const;
     // Nothing for a line that is not one, or that names a state no call is drawn in.
     static std::optional<DrawState> Parse(std::string_view line);
@@ -58,5 +59,8 @@ private:
     // Whether the features, the textures and the blending go together.
     bool IsConsistent() const;
 };
+
+// The lines of a list of states, without its empty lines and its comments, which begin with "#".
+std::vector<std::string_view> LinesOfStateList(std::string_view list);
 
 }  // namespace Daub

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/split.h"
 #include "framework/core/random/p_random.h"
 
 namespace Daub {
@@ -68,17 +69,8 @@ constexpr std::array<Color, 10> NOTIF_COLOR_PALETTE{{
     {0.15F, 0.49F, 0.63F, 1},
 }};
 
-std::vector<std::string_view> Split(std::string_view values) {
-    std::vector<std::string_view> words;
-    while (!values.empty()) {
-        words.push_back(values.substr(0, values.find(' ')));
-        values.remove_prefix(std::min(words.back().size() + 1, values.size()));
-    }
-    return words;
-}
-
 std::string_view Draw(const Choices& choices) {
-    return choices.values.empty() ? "" : PRandom::Random(Split(choices.values));
+    return choices.values.empty() ? "" : PRandom::Random(Split(choices.values, ' '));
 }
 
 template <class Enum>
@@ -133,7 +125,7 @@ Color NotificationContent::GetColor() {
 }
 
 std::vector<std::string_view> NotificationContent::Emojis(Feel feel) {
-    return Split(EMOJIS.at(static_cast<size_t>(feel)).values);
+    return Split(EMOJIS.at(static_cast<size_t>(feel)).values, ' ');
 }
 
 std::optional<NotificationContent::Feel> NotificationContent::FindFeel(std::string_view name) {
