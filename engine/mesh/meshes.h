@@ -26,7 +26,10 @@ Mesh BevelledBox(Vec3 size, float bevel);
 
 // The texture's u runs around the axis, with 0.5 facing -z, and v from top to bottom.
 Mesh Sphere(float radius = 0.5F, int segments = 24, int rings = 16);
-// 20 * 4^subdivisions even triangles, without texture coordinates.
+// 20 * frequency^2 triangles of nearly even size, without texture coordinates. At 6 it keeps closer to the sphere than
+// Sphere(radius, 32, 16), which has a third more triangles.
+Mesh Geosphere(float radius = 0.5F, int frequency = 2);
+// The same at a frequency of 2^subdivisions.
 Mesh Icosphere(float radius = 0.5F, int subdivisions = 1);
 Mesh Cylinder(float radius = 0.5F, float height = 1, int segments = 16);
 // Pointing up; cut off when it has a top radius.

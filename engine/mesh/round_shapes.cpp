@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/mesh/mesh_builder.h"
 #include "engine/mesh/meshes.h"
@@ -22,21 +24,6 @@ Vec2 ProfileNormal(const std::vector<Vec2>& profile, size_t i) {
     const Vec2 after = profile[i < last ? i + 1 : (closed ? 1 : last)];
     const Vec2 sum = OutwardNormal(before, profile[i]) + OutwardNormal(profile[i], after);
     return sum == Vec2(0) ? Vec2(1, 0) : glm::normalize(sum);
-}
-
-void AddSubdivided(Mesh& mesh, const std::array<Vec3, 3>& corners, float radius, int subdivisions) {
-    if (subdivisions <= 0) {
-        for (const Vec3 corner : corners) {
-            mesh.indices.push_back(static_cast<uint32_t>(mesh.vertices.size()));
-            mesh.vertices.push_back({corner * radius, corner});
-        }
-        return;
-    }
-    std::array<Vec3, 3> middles;
-    for (size_t i = 0; i < 3; ++i) middles[i] = glm::normalize(corners[i] + corners[(i + 1) % 3]);
-    for (size_t i = 0; i < 3; ++i)
-        AddSubdivided(mesh, {corners[i], middles[i], middles[(i + 2) % 3]}, radius, subdivisions - 1);
-    AddSubdivided(mesh, middles, radius, subdivisions - 1);
 }
 
 }  // namespace
@@ -84,20 +71,61 @@ Mesh Sphere(float radius, int segments, int rings) {
     return mesh;
 }
 
-Mesh Icosphere(float radius, int subdivisions) {
+Mesh Geosphere(float radius, int frequency) {
     // An icosahedron is two poles and a zigzag belt of ten corners.
-    const auto belt = [](int corner) {
-        const float angle = 2 * PI * Fraction(corner % 10, 10);
-        return glm::normalize(Vec3(2 * std::sin(angle), corner % 2 == 0 ? 1 : -1, -2 * std::cos(angle)));
-    };
+    constexpr int TOP = 10;
+    constexpr int BOTTOM = 11;
+    std::array<Vec3, 12> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 2 * PI * Fraction(i, 10);
+        corners[i] = glm::normalize(Vec3(2 * std::sin(angle), i % 2 == 0 ? 1 : -1, -2 * std::cos(angle)));
+    }
+    corners[TOP] = {0, 1, 0};
+    corners[BOTTOM] = {0, -1, 0};
+
     Mesh mesh;
+    // A point is named by the corners it lies between and their weights, so that neighbouring faces share their edges.
+    std::map<std::array<int, 6>, uint32_t> points;
+    const auto pointAt = [&](const std::array<int, 3>& face, std::array<int, 3> weights) {
+        std::array<std::pair<int, int>, 3> terms{{{face[0], weights[0]}, {face[1], weights[1]}, {face[2], weights[2]}}};
+        std::ranges::sort(terms);
+        std::array<int, 6> name{};
+        size_t named = 0;
+        Vec3 sum(0);
+        for (const auto& [corner, weight] : terms) {
+            if (weight == 0) continue;
+            name[named++] = corner + 1;
+            name[named++] = weight;
+            sum += corners[corner] * static_cast<float>(weight);
+        }
+        const auto [entry, isNew] = points.try_emplace(name, static_cast<uint32_t>(mesh.vertices.size()));
+        if (isNew) {
+            const Vec3 direction = glm::normalize(sum);
+            mesh.vertices.push_back({direction * radius, direction});
+        }
+        return entry->second;
+    };
+    const auto addFace = [&](const std::array<int, 3>& face) {
+        const auto at = [&](int i, int j) { return pointAt(face, {frequency - i - j, i, j}); };
+        for (int i = 0; i < frequency; ++i) {
+            for (int j = 0; i + j < frequency; ++j) {
+                mesh.indices.insert(mesh.indices.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
+                if (i + j + 1 < frequency)
+                    mesh.indices.insert(mesh.indices.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+            }
+        }
+    };
     for (int i = 0; i < 10; i += 2) {
-        AddSubdivided(mesh, {belt(i), Vec3(0, 1, 0), belt(i + 2)}, radius, subdivisions);
-        AddSubdivided(mesh, {belt(i + 1), belt(i), belt(i + 2)}, radius, subdivisions);
-        AddSubdivided(mesh, {belt(i + 1), belt(i + 2), belt(i + 3)}, radius, subdivisions);
-        AddSubdivided(mesh, {Vec3(0, -1, 0), belt(i + 1), belt(i + 3)}, radius, subdivisions);
+        addFace({i, TOP, (i + 2) % 10});
+        addFace({i + 1, i, (i + 2) % 10});
+        addFace({i + 1, (i + 2) % 10, (i + 3) % 10});
+        addFace({BOTTOM, i + 1, (i + 3) % 10});
     }
     return mesh;
+}
+
+Mesh Icosphere(float radius, int subdivisions) {
+    return Geosphere(radius, 1 << subdivisions);
 }
 
 Mesh Cylinder(float radius, float height, int segments) {

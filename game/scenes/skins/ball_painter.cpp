@@ -37,7 +37,7 @@ Vec3 Polar(float fromPole, float longitude) {
 }  // namespace
 
 BallPainter::BallPainter(Color base) {
-    const Mesh& sphere = OncePerRun([] { return Meshes::Sphere(RADIUS - COAT_THICKNESS, 32, 16); });
+    const Mesh& sphere = OncePerRun([] { return Meshes::Geosphere(RADIUS - COAT_THICKNESS, 6); });
     builder.Add(sphere, {.color = base});
 }
 

@@ -39,6 +39,7 @@ TEST(Meshes, SolidsAreClosedFaceOutwardAndHaveTheirVolume) {
         {"bevelled box", BevelledBox(Vec3(2), 0.5F), 1 + 3 + 1.5F + 1.0F / 6},
         {"sphere", Sphere(1, 48, 32), 4 * PI / 3},
         {"icosphere", Icosphere(1, 3), 4 * PI / 3},
+        {"geosphere", Geosphere(1, 7), 4 * PI / 3},
         {"cylinder", Cylinder(1, 2, 48), 2 * PI},
         {"cone", Cone(1, 3, 48), PI},
         {"torus", Torus(2, 0.5F, 48, 32), PI * PI},
@@ -52,6 +53,15 @@ TEST(Meshes, SolidsAreClosedFaceOutwardAndHaveTheirVolume) {
         EXPECT_NEAR(VolumeAbout(mesh, Vec3(0)), volume, volume * 0.015F);
         EXPECT_NEAR(VolumeAbout(mesh, {7, -9, 11}), VolumeAbout(mesh, Vec3(0)), 0.005F);
         EXPECT_TRUE(NormalsFollowTheFaces(mesh));
+    }
+}
+
+// An icosahedron's 12 corners, 30 edges and 20 faces, each cut into a triangular grid.
+TEST(Meshes, AGeosphereSharesEveryPointBetweenItsTriangles) {
+    for (const int frequency : {1, 2, 6}) {
+        const Mesh sphere = Meshes::Geosphere(1, frequency);
+        EXPECT_EQ(sphere.indices.size(), 3U * 20 * frequency * frequency);
+        EXPECT_EQ(sphere.vertices.size(), 10U * frequency * frequency + 2) << frequency;
     }
 }
 
