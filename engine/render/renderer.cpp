@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -38,19 +40,27 @@ std::vector<DrawState> ListedDrawStates() {
     return states;
 }
 
-void Rehearse(const std::stop_token& stop, SpareContext& context, const std::vector<DrawState>& states) {
-    if (!context.MakeCurrent()) return;
+// Says whether it got through them all.
+bool Rehearse(const std::stop_token& stop, SpareContext& context, const std::vector<DrawState>& states) {
+    if (!context.MakeCurrent()) return false;
+    bool done = false;
     try {
-        DrawRehearsal rehearsal;
+        RenderTarget target;
+        GpuResources resources;
+        Painter painter(resources, target);
+        painter.BeginFrame();
+        DrawRehearsal rehearsal(painter, resources, target);
         for (const DrawState& state : states) {
             if (stop.stop_requested()) break;
             rehearsal.Perform(state);
         }
         glFinish();
+        done = !stop.stop_requested();
     } catch (const std::exception&) {
         // A shader that does not compile is for the drawing thread to report.
     }
     context.Release();
+    return done;
 }
 
 }  // namespace
@@ -62,9 +72,27 @@ struct Renderer::Pipeline {
     DrawQueue queue{resources, painter};
     OverlayPass overlayPass{queue, painter};
     SceneSurvey scene;
-    // The thread ends before its context.
+    std::vector<DrawState> rehearsed;
+    std::atomic<bool> isRehearsed = false;
+    // The thread ends before its context, and before what it sets.
     std::unique_ptr<SpareContext> spareContext;
     std::jthread rehearsal;
+    // Those of the rehearsed states that this context has made its own.
+    size_t adopted = 0;
+    std::optional<DrawRehearsal> adoption;
+
+    // One a frame, as each costs some milliseconds even with the code on disk.
+    void AdoptRehearsedState() {
+        if (!isRehearsed) return;
+        while (adopted < rehearsed.size()) {
+            const DrawState& state = rehearsed[adopted++];
+            if (std::ranges::count(painter.StatesUsed(), state) > 0) continue;
+            if (!adoption) adoption.emplace(painter, resources, target);
+            adoption->Perform(state);
+            break;
+        }
+        if (adopted == rehearsed.size()) adoption.reset();
+    }
 
     void DrawCameras() {
         // A camera that clears wipes out the work of those before it.
@@ -117,7 +145,12 @@ void Renderer::RehearseInBackground(std::unique_ptr<SpareContext> context) {
         std::erase_if(states, [this](const DrawState& state) {
             return std::ranges::count(pipeline->painter.StatesUsed(), state) > 0;
         });
-        pipeline->rehearsal = std::jthread(Rehearse, std::ref(*pipeline->spareContext), std::move(states));
+        pipeline->rehearsed = states;
+        pipeline->adopted = 0;
+        pipeline->isRehearsed = false;
+        pipeline->rehearsal = std::jthread([this, states = std::move(states)](const std::stop_token& stop) {
+            pipeline->isRehearsed = Rehearse(stop, *pipeline->spareContext, states);
+        });
     });
 }
 
@@ -147,6 +180,7 @@ void Renderer::Draw() {
     pipeline->overlayPass.PaintAndResolve(pipeline->target);
     // It would cut what is presented too.
     pipeline->painter.RemoveClip();
+    pipeline->AdoptRehearsedState();
     if (HasPendingCapture()) ScreenCapture::Deliver(Capture());
 }
 

@@ -33,8 +33,8 @@ public:
     Texture Capture();
 
     // Has the driver compile the code of each draw state that the asset "shaders/draw_states.txt" lists, in its order,
-    // on that context on another thread; all but those that this renderer has drawn in. Does nothing without a
-    // context.
+    // on that context on another thread; all but those that this renderer has drawn in. Once that is through, each Draw
+    // also takes one of them into this context. Does nothing without a context.
     void RehearseInBackground(std::unique_ptr<SpareContext> context);
     // Waits for that work to end.
     void FinishRehearsal();

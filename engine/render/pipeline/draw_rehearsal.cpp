@@ -7,14 +7,14 @@
 namespace Daub {
 namespace {
 
-const Vec2i TARGET_SIZE{4, 4};
 // Mipmaps need a level below the first.
 constexpr int POWER_OF_TWO_SIDE = 2;
 constexpr int OTHER_SIDE = 3;
 
 }  // namespace
 
-DrawRehearsal::DrawRehearsal() {
+DrawRehearsal::DrawRehearsal(Painter& contextPainter, GpuResources& contextResources, RenderTarget& paintersTarget)
+    : painter(contextPainter), resources(contextResources), target(paintersTarget) {
     // One corner thrice: the triangle covers no pixel.
     const std::array<TriangleVertex, 3> corners{};
     const std::array<uint32_t, 3> indices{0, 1, 2};
@@ -41,9 +41,11 @@ std::shared_ptr<const Texture> DrawRehearsal::SampleOf(const TextureKind& kind) 
 }
 
 void DrawRehearsal::Perform(const DrawState& state) {
-    target.Bind(TARGET_SIZE);
-    if (state.plainTarget) target.ResolveAndGoOnPlain();
-    painter.BeginFrame();
+    if (state.plainTarget) {
+        target.GoOnPlain();
+    } else {
+        target.Bind(target.Size());
+    }
     if (state.program == DrawState::Program::FLAT) {
         const TriangleBatch batch{SampleOf(state.picture).get(), SampleOf(state.field).get(), 0, 3};
         painter.DrawTriangles(Mat4(1), triangles, batch, state.mode);

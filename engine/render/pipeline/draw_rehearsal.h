@@ -1,7 +1,7 @@
 // Draws nothing, once in each state that it is given, so that the driver has compiled the code of each state before a
 // scene first needs it. A software driver compiles at a state's first call and keeps the result on disk, where every
 // other context finds it; rehearsed on a context of its own on another thread, the work is done while the start goes
-// on.
+// on. Each context still makes its own copy at its first call in a state, which is quick once the code is on disk.
 #pragma once
 
 #include <memory>
@@ -15,17 +15,18 @@ namespace Daub {
 
 class DrawRehearsal {
 public:
-    // Needs a current context, which it uses until it is destroyed.
-    DrawRehearsal();
+    // Draws with that painter into its target, on the context that is current, which it uses until it is destroyed.
+    DrawRehearsal(Painter& contextPainter, GpuResources& contextResources, RenderTarget& paintersTarget);
 
+    // Leaves the target drawing into its plain or its multisampled picture, as the state has it.
     void Perform(const DrawState& state);
 
 private:
     std::shared_ptr<const Texture> SampleOf(const TextureKind& kind);
 
-    RenderTarget target;
-    GpuResources resources;
-    Painter painter{resources, target};
+    Painter& painter;
+    GpuResources& resources;
+    RenderTarget& target;
     TriangleBuffer triangles;
     Mesh point;
     Atmosphere fog;

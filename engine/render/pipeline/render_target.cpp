@@ -53,6 +53,10 @@ unsigned RenderTarget::Resolve() {
 
 void RenderTarget::ResolveAndGoOnPlain() {
     Resolve();
+    GoOnPlain();
+}
+
+void RenderTarget::GoOnPlain() {
     glBindFramebuffer(GL_FRAMEBUFFER, plainFramebuffer.Id());
     plain = true;
 }

@@ -14,6 +14,9 @@ public:
     unsigned Resolve();
     // The same, but what follows is drawn straight on the plain picture: without depth, and one sample to a pixel.
     void ResolveAndGoOnPlain();
+    // Draws on the plain picture as it stands.
+    void GoOnPlain();
+    Vec2i Size() const { return size; }
     // Whether drawing goes to the plain picture.
     bool IsPlain() const { return plain; }
 

@@ -1,10 +1,14 @@
 #include "engine/render/renderer.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/core/assets.h"
 #include "engine/core/display.h"
 #include "engine/mesh/meshes.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/pipeline/draw_state.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/screen_pass.h"
 #include "engine/render/shader_warm_up.h"
@@ -273,6 +277,13 @@ TEST_F(RendererTest, RehearsesOnAContextOfItsOwnWhileThisOneDrawsOn) {
     renderer.FinishRehearsal();
     EXPECT_TRUE(Shows(0, 0, RED));
     EXPECT_EQ(log.warnings, std::vector<std::string>()) << "every line of the list is a state";
+
+    // Then this context takes them in, a state a frame, and draws no differently for it.
+    const std::string list = Assets::Read("shaders/draw_states.txt");
+    const std::vector<std::string_view> listed = LinesOfStateList(list);
+    for (size_t i = 0; i < listed.size(); ++i) Draw();
+    EXPECT_TRUE(Shows(0, 0, RED));
+    EXPECT_THAT(renderer.DrawStatesUsed(), testing::IsSupersetOf(listed));
 
     renderer.RehearseInBackground(nullptr);
     Draw();
