@@ -34,6 +34,45 @@ Vec3 Polar(float fromPole, float longitude) {
     return BallPainter::Face(offset.x, offset.y);
 }
 
+// Whichever way the triangles were laid out, their fronts must face outward.
+void FaceOutward(Mesh& sheet) {
+    for (size_t i = 0; i < sheet.indices.size(); i += 3) {
+        const auto corner = [&](size_t offset) { return sheet.vertices[sheet.indices[i + offset]].position; };
+        if (glm::dot(FaceNormal(corner(0), corner(1), corner(2)), corner(0)) < 0) {
+            std::swap(sheet.indices[i], sheet.indices[i + 1]);
+        }
+    }
+}
+
+bool IsConvex(const std::vector<Vec2>& outline) {
+    float turns = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[(i + 1) % outline.size()] - outline[i];
+        const Vec2 b = outline[(i + 2) % outline.size()] - outline[(i + 1) % outline.size()];
+        const float turn = a.x * b.y - a.y * b.x;
+        if (turn * turns < 0) return false;
+        if (turn != 0) turns = turn;
+    }
+    return true;
+}
+
+// Closes the band between two rings of points, each given once around, from their first points on.
+void Zip(Mesh& sheet, const std::vector<uint32_t>& inner, const std::vector<uint32_t>& outer) {
+    const auto next = [](const std::vector<uint32_t>& ring, size_t i) { return ring[(i + 1) % ring.size()]; };
+    const auto share = [](size_t i, const std::vector<uint32_t>& ring) {
+        return static_cast<float>(i + 1) / static_cast<float>(ring.size());
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < inner.size() || j < outer.size()) {
+        const bool alongOuter = j < outer.size() && (i == inner.size() || share(j, outer) <= share(i, inner));
+        const uint32_t from = inner[i % inner.size()];
+        const uint32_t to = alongOuter ? next(outer, j) : next(inner, i);
+        if (from != to) sheet.indices.insert(sheet.indices.end(), {from, outer[j % outer.size()], to});
+        (alongOuter ? j : i)++;
+    }
+}
+
 }  // namespace
 
 BallPainter::BallPainter(Color base) {
@@ -66,13 +105,7 @@ BallPainter& BallPainter::Sheet(Vec2i steps, Color color, const std::function<Ve
         }
     }
     AddGridTriangles(sheet, 0, static_cast<uint32_t>(steps.x + 1));
-    // Whichever way the sheet was laid out, its front must face outward.
-    for (size_t i = 0; i < sheet.indices.size(); i += 3) {
-        const auto corner = [&](size_t offset) { return sheet.vertices[sheet.indices[i + offset]].position; };
-        if (glm::dot(FaceNormal(corner(0), corner(1), corner(2)), corner(0)) < 0) {
-            std::swap(sheet.indices[i], sheet.indices[i + 1]);
-        }
-    }
+    FaceOutward(sheet);
     builder.Add(sheet);
     return *this;
 }
@@ -82,13 +115,37 @@ BallPainter& BallPainter::Patch(Vec3 at, const std::vector<Vec2>& outline, Color
     float reach = 0;
     for (const Vec2 point : outline) reach = std::max(reach, glm::length(point));
     const auto corners = static_cast<float>(outline.size());
-    const int stepsPerEdge = StepsFor(glm::distance(outline[0], outline[1]));
-    return Sheet({static_cast<int>(outline.size()) * stepsPerEdge, StepsFor(reach)}, color, [&](Vec2 uv) {
-        const auto corner = static_cast<size_t>(uv.x * corners);
-        const Vec2 edge = Lerp(outline[corner % outline.size()], outline[(corner + 1) % outline.size()],
-                               uv.x * corners - static_cast<float>(corner));
-        return frame * Face(edge.x * uv.y, edge.y * uv.y);
-    });
+    const int columns = static_cast<int>(outline.size()) * StepsFor(glm::distance(outline[0], outline[1]));
+    const int rings = StepsFor(reach);
+    Mesh sheet;
+    const auto ring = [&](float out, int points) {
+        std::vector<uint32_t> indices;
+        for (int i = 0; i < points; ++i) {
+            const float around = static_cast<float>(i) / static_cast<float>(points) * corners;
+            const auto corner = static_cast<size_t>(around);
+            const Vec2 edge = Lerp(outline[corner % outline.size()], outline[(corner + 1) % outline.size()],
+                                   around - static_cast<float>(corner));
+            const Vec3 normal = glm::normalize(frame * Face(edge.x * out, edge.y * out));
+            indices.push_back(static_cast<uint32_t>(sheet.vertices.size()));
+            sheet.vertices.push_back({.position = normal * coatRadius, .normal = normal, .color = color});
+        }
+        return indices;
+    };
+    // Rings out from the middle. Within a convex outline a ring may cut corners, and need only have as many points
+    // as keep them as far apart as the outline's.
+    const bool convex = IsConvex(outline);
+    std::vector<uint32_t> inner = ring(0, 1);
+    for (int step = 1; step <= rings; ++step) {
+        const float out = static_cast<float>(step) / static_cast<float>(rings);
+        const int points =
+            convex ? std::max(3, static_cast<int>(std::ceil(static_cast<float>(columns) * out))) : columns;
+        std::vector<uint32_t> outer = ring(out, step == rings ? columns : points);
+        Zip(sheet, inner, outer);
+        inner = std::move(outer);
+    }
+    FaceOutward(sheet);
+    builder.Add(sheet);
+    return *this;
 }
 
 BallPainter& BallPainter::Oval(Vec3 at, Vec2 radii, Color color, float turn) {
