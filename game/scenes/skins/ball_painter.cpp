@@ -34,16 +34,6 @@ Vec3 Polar(float fromPole, float longitude) {
     return BallPainter::Face(offset.x, offset.y);
 }
 
-// Whichever way the triangles were laid out, their fronts must face outward.
-void FaceOutward(Mesh& sheet) {
-    for (size_t i = 0; i < sheet.indices.size(); i += 3) {
-        const auto corner = [&](size_t offset) { return sheet.vertices[sheet.indices[i + offset]].position; };
-        if (glm::dot(FaceNormal(corner(0), corner(1), corner(2)), corner(0)) < 0) {
-            std::swap(sheet.indices[i], sheet.indices[i + 1]);
-        }
-    }
-}
-
 bool IsConvex(const std::vector<Vec2>& outline) {
     float turns = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
@@ -96,18 +86,32 @@ std::vector<Vec3> BallPainter::Scatter(int count) {
     return points;
 }
 
+uint32_t BallPainter::AddPoint(Mesh& sheet, Vec3 direction, Color color) const {
+    const Vec3 normal = glm::normalize(direction);
+    sheet.vertices.push_back({.position = normal * coatRadius, .normal = normal, .color = color});
+    return static_cast<uint32_t>(sheet.vertices.size() - 1);
+}
+
+BallPainter& BallPainter::Lay(Mesh& sheet) {
+    // Whichever way the triangles were laid out, their fronts must face outward.
+    for (size_t i = 0; i < sheet.indices.size(); i += 3) {
+        const auto corner = [&](size_t offset) { return sheet.vertices[sheet.indices[i + offset]].position; };
+        if (glm::dot(FaceNormal(corner(0), corner(1), corner(2)), corner(0)) < 0) {
+            std::swap(sheet.indices[i], sheet.indices[i + 1]);
+        }
+    }
+    builder.Add(sheet);
+    return *this;
+}
+
 BallPainter& BallPainter::Sheet(Vec2i steps, Color color, const std::function<Vec3(Vec2)>& direction) {
     Mesh sheet;
     for (int row = 0; row <= steps.y; ++row) {
-        for (int column = 0; column <= steps.x; ++column) {
-            const Vec3 normal = glm::normalize(direction(Vec2(column, row) / Vec2(steps)));
-            sheet.vertices.push_back({.position = normal * coatRadius, .normal = normal, .color = color});
-        }
+        for (int column = 0; column <= steps.x; ++column)
+            AddPoint(sheet, direction(Vec2(column, row) / Vec2(steps)), color);
     }
     AddGridTriangles(sheet, 0, static_cast<uint32_t>(steps.x + 1));
-    FaceOutward(sheet);
-    builder.Add(sheet);
-    return *this;
+    return Lay(sheet);
 }
 
 BallPainter& BallPainter::Patch(Vec3 at, const std::vector<Vec2>& outline, Color color, float turn) {
@@ -125,9 +129,7 @@ BallPainter& BallPainter::Patch(Vec3 at, const std::vector<Vec2>& outline, Color
             const auto corner = static_cast<size_t>(around);
             const Vec2 edge = Lerp(outline[corner % outline.size()], outline[(corner + 1) % outline.size()],
                                    around - static_cast<float>(corner));
-            const Vec3 normal = glm::normalize(frame * Face(edge.x * out, edge.y * out));
-            indices.push_back(static_cast<uint32_t>(sheet.vertices.size()));
-            sheet.vertices.push_back({.position = normal * coatRadius, .normal = normal, .color = color});
+            indices.push_back(AddPoint(sheet, frame * Face(edge.x * out, edge.y * out), color));
         }
         return indices;
     };
@@ -143,9 +145,7 @@ BallPainter& BallPainter::Patch(Vec3 at, const std::vector<Vec2>& outline, Color
         Zip(sheet, inner, outer);
         inner = std::move(outer);
     }
-    FaceOutward(sheet);
-    builder.Add(sheet);
-    return *this;
+    return Lay(sheet);
 }
 
 BallPainter& BallPainter::Oval(Vec3 at, Vec2 radii, Color color, float turn) {

@@ -48,6 +48,10 @@ public:
 private:
     // `direction` maps the unit square onto the sphere.
     BallPainter& Sheet(Vec2i steps, Color color, const std::function<Vec3(Vec2)>& direction);
+    // A point of the coat that is being laid, the way `direction` points; answers its index.
+    uint32_t AddPoint(Mesh& sheet, Vec3 direction, Color color) const;
+    // Adds the sheet's triangles to the ball, each turned to face outward.
+    BallPainter& Lay(Mesh& sheet);
 
     MeshBuilder builder;
     float coatRadius = RADIUS;
