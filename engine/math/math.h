@@ -64,6 +64,11 @@ inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
     return Vec3(matrix * Vec4(point, 1));
 }
 
+// From a through b to c: positive for a counter-clockwise turn, and naught for none.
+constexpr float Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
 struct Rect {
     Vec2 min{0};
     Vec2 size{0};

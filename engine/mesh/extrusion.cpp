@@ -7,11 +7,6 @@ namespace {
 // Keeps the bevel of a very sharp corner from shooting across the shape.
 constexpr float SHARPEST_MITRE = 0.2F;
 
-// Positive for a counter-clockwise turn.
-float Turn(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
 // Drops repeated points and makes the outline run counter-clockwise.
 void Normalise(std::vector<Vec2>& outline) {
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());

@@ -37,9 +37,7 @@ Vec3 Polar(float fromPole, float longitude) {
 bool IsConvex(const std::vector<Vec2>& outline) {
     float turns = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[(i + 1) % outline.size()] - outline[i];
-        const Vec2 b = outline[(i + 2) % outline.size()] - outline[(i + 1) % outline.size()];
-        const float turn = a.x * b.y - a.y * b.x;
+        const float turn = Turn(outline[i], outline[(i + 1) % outline.size()], outline[(i + 2) % outline.size()]);
         if (turn * turns < 0) return false;
         if (turn != 0) turns = turn;
     }
