@@ -72,6 +72,7 @@ struct Renderer::Pipeline {
     DrawQueue queue{resources, painter};
     OverlayPass overlayPass{queue, painter};
     SceneSurvey scene;
+    // Set before the thread starts, and only read while it runs.
     std::vector<DrawState> rehearsed;
     std::atomic<bool> isRehearsed = false;
     // The thread ends before its context, and before what it sets.
@@ -140,16 +141,15 @@ void Renderer::RehearseInBackground(std::unique_ptr<SpareContext> context) {
     pipeline->spareContext = std::move(context);
     if (!pipeline->spareContext) return;
     Log::Guarded([&] {
-        std::vector<DrawState> states = ListedDrawStates();
+        pipeline->rehearsed = ListedDrawStates();
         // This context has compiled those already.
-        std::erase_if(states, [this](const DrawState& state) {
+        std::erase_if(pipeline->rehearsed, [this](const DrawState& state) {
             return std::ranges::count(pipeline->painter.StatesUsed(), state) > 0;
         });
-        pipeline->rehearsed = states;
         pipeline->adopted = 0;
         pipeline->isRehearsed = false;
-        pipeline->rehearsal = std::jthread([this, states = std::move(states)](const std::stop_token& stop) {
-            pipeline->isRehearsed = Rehearse(stop, *pipeline->spareContext, states);
+        pipeline->rehearsal = std::jthread([this](const std::stop_token& stop) {
+            pipeline->isRehearsed = Rehearse(stop, *pipeline->spareContext, pipeline->rehearsed);
         });
     });
 }
