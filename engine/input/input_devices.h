@@ -23,6 +23,8 @@ struct Touch {
     Vec2 position{0};
     Vec2 deltaPosition{0};
     TouchPhase phase = TouchPhase::BEGAN;
+    // Seconds that the last move took, where the source knows it: a replayed touch does, a live one leaves it 0.
+    float deltaTime = 0;
 
     bool IsDown() const { return phase != TouchPhase::ENDED && phase != TouchPhase::CANCELED; }
 };

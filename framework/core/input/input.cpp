@@ -54,9 +54,11 @@ void Input::StopRecording() {
 
 void Input::UpdateRecord() {
     const InputDevices& devices = InputDevices::ForGame();
-    TouchPhase phase = devices.WasPointerReleased() ? TouchPhase::ENDED : TouchPhase::CANCELED;
-    if (devices.IsPointerHeld()) phase = devices.WasPointerPressed() ? TouchPhase::BEGAN : TouchPhase::MOVED;
-    recording.Record(timer, phase, devices.PointerPosition());
+    recording.Record(timer, Time::Delta(),
+                     {.pressed = devices.WasPointerPressed(),
+                      .held = devices.IsPointerHeld(),
+                      .released = devices.WasPointerReleased(),
+                      .position = devices.PointerPosition()});
 }
 
 void Input::StartReplaying() {

@@ -52,8 +52,28 @@ TEST_F(InputAidsTest, AReplayStandsInForThePointerUntilTheNextLevelStart) {
     Step(1, 10 * FRAME);
     EXPECT_EQ(Input::MousePosition(), Vec2(70, 10));
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(60, 0));
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaTime, FRAME);
     RestartLevel();
     EXPECT_EQ(Input::MousePosition(), Vec2(300, 300));
+}
+
+TEST_F(InputAidsTest, AQuickTapIsReplayedInFramesSlowerThanItsOwn) {
+    MessageManager::Listen("CommonLevel", [] { return 4; });
+    Key(KeyboardKey::X);
+    Step(5);
+    Finger(TouchPhase::BEGAN, {10, 10});
+    Finger(TouchPhase::ENDED, {10, 10});
+    Step(5);
+    Key(KeyboardKey::X);
+
+    Key(KeyboardKey::Z);
+    std::string seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        Step(1, 4 * FRAME);
+        if (Input::GetMouseButtonDown()) seen += "down at " + std::to_string(Input::MousePosition().x) + " ";
+        if (Input::GetMouseButtonUp()) seen += "up";
+    }
+    EXPECT_EQ(seen, "down at 10.000000 up");
 }
 
 }  // namespace
