@@ -128,7 +128,8 @@ void InventoryEffectsManager::Update() {
     }
     for (; gems > 0; --gems) EventManager::Call<Events::UI::GemParticleAbsorbed>();
 
-    if (RemoveArrived(*keyEffect, keyForceField->Object().Position(), KEY_ARRIVAL_DEPTH) > 0) {
+    const int keys = RemoveArrived(*keyEffect, keyForceField->Object().Position(), KEY_ARRIVAL_DEPTH);
+    for (int key = 0; key < keys; ++key) {
         EventManager::Call(Events::ChestRoom::KeyCountChanged{ChestRoomManager::instance->keyCount});
     }
 }

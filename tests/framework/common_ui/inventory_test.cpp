@@ -1,3 +1,5 @@
+#include "engine/particles/particle_system.h"
+#include "framework/chest_room/chest_room_events.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/progression/progression_events.h"
 #include "tests/support/hud_test.h"
@@ -71,6 +73,19 @@ TEST_F(InventoryTest, AKeyIsCountedWhenItHasFlownToTheCounter) {
     EXPECT_EQ(Number("keys"), 1);
     EXPECT_EQ(Play("text Inventory/Keys/Text"), "0/3");
     EXPECT_EQ(Play("wait 1.5\ntext Inventory/Keys/Text"), "1/3");
+}
+
+TEST_F(InventoryTest, KeysThatArriveInOneFrameAreEachAnnounced) {
+    std::vector<int> announced;
+    EventManager::AddListener<Events::ChestRoom::KeyCountChanged>(
+        &listener,
+        [&announced](const Events::ChestRoom::KeyCountChanged& keys) { announced.push_back(keys.keyCount); });
+    // Above the counter, where a key has arrived as soon as it is seen.
+    SceneObject& flyers = ObjectView::Require("KeyParticles");
+    flyers.SetPosition(ObjectView::Require("KeyForceField").Position() + Vec3(0, 50, 0));
+    flyers.Get<ParticleSystem>().Emit(2);
+    Play("wait 0.1");
+    EXPECT_EQ(announced, (std::vector{0, 0}));
 }
 
 }  // namespace
