@@ -56,11 +56,6 @@ Feature FeatureOf(StartMenu::BottomButton type) {
     return {};
 }
 
-Routine OpenRatePageSoon() {
-    co_await WaitSeconds(RATE_PAGE_DELAY);
-    Utils::OS::OpenRatePage(false);
-}
-
 void SetBadge(const SceneObject& button, bool shown) {
     const SceneObject& notifications = button.Child("Notifications");
     const int last = notifications.ChildCount() - 1;
@@ -76,6 +71,7 @@ void SetLock(const SceneObject& button, bool locked, int lockLevel) {
 }  // namespace
 
 void StartMenu::OnShow(const std::any& data) {
+    rateInProgress = false;
     if (!buttonsBar) {
         CreateButtonsBar();
         MeasureButtonsBar();
@@ -106,7 +102,14 @@ void StartMenu::OnInstagramButtonClicked() {
 }
 
 void StartMenu::OnRateButtonPressed() {
-    if (!rateRequest.IsRunning()) rateRequest = StartRoutine(OpenRatePageSoon());
+    if (!rateInProgress) StartRoutine(RequestRatePage());
+}
+
+Routine StartMenu::RequestRatePage() {
+    rateInProgress = true;
+    co_await WaitSeconds(RATE_PAGE_DELAY);
+    Utils::OS::OpenRatePage(false);
+    rateInProgress = false;
 }
 
 void StartMenu::OnBottomButtonPressed(BottomButton type) {

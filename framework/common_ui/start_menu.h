@@ -43,11 +43,13 @@ private:
     void MeasureButtonsBar();
     void UpdateButtons() const;
     Routine ShowButtonsBar(float delay);
+    Routine RequestRatePage();
     void PlaceButtonsBarHidden() const;
     float HiddenBarY() const;
 
     StartMenuConfig config;
-    RoutineHandle rateRequest;
+    // A rate page has been asked for and not opened yet. Each showing starts without.
+    bool rateInProgress = false;
     // Set, and filled, at the first showing.
     Ref<SceneObject> buttonsBar;
     float buttonsBarInitialY = 0;

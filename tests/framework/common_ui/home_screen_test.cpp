@@ -2,8 +2,10 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/common_ui/start_menu.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/save/preferences.h"
+#include "framework/core/ui/ui_manager_base.h"
 #include "platform/notifications.h"
 #include "platform/services.h"
 #include "tests/support/fake_services.h"
@@ -58,6 +60,15 @@ TEST_F(HomeScreenTest, TwoQuickPressesOfTheRateButtonOpenTheStoreOnce) {
     Play("enter\nwait 1\ntap ButtonsBar/Rate\ntap ButtonsBar/Rate\nwait 0.5");
     EXPECT_EQ(links->opened.size(), 1U);
     Play("tap ButtonsBar/Rate\nwait 0.5");
+    EXPECT_EQ(links->opened.size(), 2U);
+}
+
+TEST_F(HomeScreenTest, EachShowingTakesAPressOfTheRateButtonAfresh) {
+    options.settings = {R"(common_ui.startMenuBottomButtons=[{"type": "RATE", "lockLevel": 0}])",
+                        "common_ui.startMenuMinLevel=1", "app.targetStore=GOOGLE_PLAY"};
+    Play("enter\nwait 1\ntap ButtonsBar/Rate");
+    UiManagerBase::main->Show<StartMenu>(false, true, 1, 0.0F)->OnRateButtonPressed();
+    Play("wait 0.5");
     EXPECT_EQ(links->opened.size(), 2U);
 }
 
