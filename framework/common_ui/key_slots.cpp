@@ -28,6 +28,14 @@ void KeySlots::WakeUp() {
     StartRoutine(Appear());
 }
 
+void KeySlots::FinishWakingUp() {
+    StopAllRoutines();
+    for (const auto& slot : Object().Children()) {
+        slot->Get<CanvasGroup>().alpha = 1;
+        slot->Get<AnimatedUiElement>().KillAnimation();
+    }
+}
+
 Routine KeySlots::Appear() {
     for (const auto& slot : Object().Children()) slot->Get<CanvasGroup>().alpha = 0;
     for (const auto& slot : Object().Children()) {

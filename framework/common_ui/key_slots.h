@@ -13,6 +13,8 @@ public:
     void Clear() const;
     // Pops the places in, one after the other.
     void WakeUp();
+    // Shows every place whole at once, such as where a WakeUp was cut short by a deactivation.
+    void FinishWakingUp();
 
 private:
     Routine Appear();

@@ -58,9 +58,9 @@ bool SkinsMenuPagesManager::IsAnySkinBuyable(std::optional<std::string_view> pac
 }
 
 void SkinsMenuPagesManager::OnOpen() {
+    FinishChestGroupAppearing();
     if (!std::exchange(initialized, true)) InitFirstTime();
     // Gems, keys and skins have come and gone since the last visit.
-    UpdateChestGroup(false);
     UpdateButtons(GetPageIndex());
     UpdateTabs(true);
     EventManager::Call(Events::Skins::SkinPreviewStart(currentSkinType));
@@ -215,6 +215,15 @@ void SkinsMenuPagesManager::UpdateChestGroup(bool shown) {
     if (!shown) return;
     group.Child<KeySlots>("Keys").ShowCount(MessageManager::AskInt("KeyCount"));
     if (appears) WakeUpChestGroup();
+}
+
+// The chest group appears only as it becomes active. Closing the shop stops that on the way, and it does not play
+// again at the next opening, so what it had not shown yet is shown at once.
+void SkinsMenuPagesManager::FinishChestGroupAppearing() const {
+    const SceneObject& group = Panel().Child("ChestGroup");
+    if (!group.IsActive()) return;
+    group.Child<AnimatedUiElement>("Text").KillAnimation();
+    group.Child<KeySlots>("Keys").FinishWakingUp();
 }
 
 void SkinsMenuPagesManager::WakeUpChestGroup() const {

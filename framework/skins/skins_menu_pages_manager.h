@@ -77,6 +77,7 @@ private:
     void UpdateBuyButton(int pageIndex, bool offered) const;
     void UpdateChestGroup(bool shown);
     void WakeUpChestGroup() const;
+    void FinishChestGroupAppearing() const;
 
     Routine AnimateBuy(Elements picks);
     void UnlockBoughtSkin();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/startup_error.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/core/utils/p_math.h"
 #include "framework/skins/skin_prizes.h"
@@ -160,6 +161,31 @@ TEST_F(SkinsMenuTest, NothingIsChargedOrOfferedOnAPageWithNothingToSell) {
     Play("tap SkinsMenu/PreviousButton\nwait 1");
     EXPECT_TRUE(IsShown("SkinsMenu/BuyButton"));
     EXPECT_TRUE(IsShown("SkinsMenu/AdButton"));
+}
+
+TEST_F(SkinsMenuTest, TheKeysPopInWhenTheChestPageIsReachedAndAreWholeWhenTheShopReopensThere) {
+    const auto keys = [] {
+        std::vector<std::pair<float, Vec3>> alphaAndScale;
+        for (const auto& slot : ObjectView::Require("ChestGroup/Keys").Children()) {
+            alphaAndScale.emplace_back(slot->Get<CanvasGroup>().alpha, slot->LocalScale());
+        }
+        return alphaAndScale;
+    };
+    const std::vector<std::pair<float, Vec3>> whole(3, {1, Vec3(1)});
+    GoHome(0);
+    Open();
+    TurnPage();
+    Play("tap SkinsMenu/NextButton");
+    Game().Until([this] { return IsShown("SkinsMenu/ChestGroup"); }, "the chest page", 1);
+    EXPECT_EQ(keys().back().first, 0);
+
+    // Left while the keys pop in.
+    Play("key Escape\nwait 1\ntap StartMenu/Skins");
+    EXPECT_TRUE(ObjectView::Require("ChestGroup").IsActiveInHierarchy());
+    EXPECT_EQ(keys(), whole);
+    EXPECT_EQ(ObjectView::Require("ChestGroup/Text").LocalScale(), Vec3(1));
+    Play("wait 1");
+    EXPECT_EQ(keys(), whole);
 }
 
 TEST_F(SkinsMenuTest, ALonePackHasNoTabsAndShowsOnlyItsFullPages) {
