@@ -1,5 +1,6 @@
 #include "framework/progression/gem_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/core/debug/debug_console.h"
@@ -62,10 +63,20 @@ void GemManager::Start() {
     ResourceManager::AddToLoadingQueue(this, &GemManager::Init);
     EventManager::AddListener<AddGems>(this, [this](const AddGems& grant) { OnAddGems(grant.count); });
     EventManager::AddListener<SpendGems>(this, [this](const SpendGems& spend) { OnSpendGems(spend.count); });
+    EventManager::AddListener<Events::Progression::LoadLevel>(
+        this, [this](const Events::Progression::LoadLevel& level) { OnLoadLevel(level.levelType); });
     EventManager::AddListener<Events::Progression::Start>(this, [this] { currentLevelGemsCollected = 0; });
-    EventManager::AddListener<Events::Progression::Win>(this, &GemManager::SaveAndAnnounce);
+    EventManager::AddListener<Events::Progression::Win>(this, &GemManager::OnWin);
     EventManager::AddListener<Events::Progression::Fail>(this, &GemManager::SaveAndAnnounce);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &GemManager::Load);
+}
+
+void GemManager::OnPause(bool paused) {
+    if (paused) SaveIfBehind();
+}
+
+void GemManager::OnQuit() {
+    SaveIfBehind();
 }
 
 void GemManager::Init() {
@@ -84,6 +95,15 @@ void GemManager::InitConsoleCommands() {
 }
 
 void GemManager::Load() {
+    paid = {};
+    if (GameSave::Exists(PAID_GEMS_FILE_NAME)) {
+        GameSave save(GameSave::Type::READ);
+        save.Load(PAID_GEMS_FILE_NAME);
+        paid.bonusLevel = std::max(save.ReadInt(0), 0);
+        paid.gems = std::max(save.ReadInt(0), 0);
+    }
+    savedPaid = paid;
+
     if (!GameSave::Exists(SAVE_FILE_NAME)) {
         gemCount = 0;
         Save();
@@ -92,22 +112,52 @@ void GemManager::Load() {
     GameSave save(GameSave::Type::READ);
     save.Load(SAVE_FILE_NAME);
     gemCount = Saturate(save.ReadInt(0));
+    balanceSaved = true;
 }
 
-void GemManager::Save() const {
+// The balance goes first: should the app end between the two, the gems are kept rather than lost.
+void GemManager::Save() {
     GameSave save(GameSave::Type::WRITE, SAVE_FILE_VERSION);
     save.WriteInt(gemCount);
     save.Save(SAVE_FILE_NAME);
+    balanceSaved = true;
+    if (paid == savedPaid) return;
+    GameSave paidSave(GameSave::Type::WRITE, PAID_GEMS_FILE_VERSION);
+    paidSave.WriteInt(paid.bonusLevel);
+    paidSave.WriteInt(paid.gems);
+    paidSave.Save(PAID_GEMS_FILE_NAME);
+    savedPaid = paid;
+}
+
+void GemManager::SaveIfBehind() {
+    if (!balanceSaved || paid != savedPaid) Save();
+}
+
+void GemManager::OnLoadLevel(LevelType type) {
+    bonusLevel = type == LevelType::BONUS ? LevelManager::instance->bonusLevelNumber : 0;
 }
 
 void GemManager::OnAddGems(int count) {
-    gemCount = SaturatingAdd(gemCount, count);
     if (count >= SMALLEST_SAVED_GRANT) {
+        gemCount = SaturatingAdd(gemCount, count);
         Save();
     } else {
         ++currentLevelGemsCollected;
+        if (!IsPaidAlready()) {
+            gemCount = SaturatingAdd(gemCount, count);
+            balanceSaved = false;
+        }
     }
     EventManager::Call(GemCountChanged(gemCount));
+}
+
+// Whether the gem just counted was paid in an earlier try of the same bonus level.
+bool GemManager::IsPaidAlready() {
+    if (bonusLevel == 0) return false;
+    if (paid.bonusLevel != bonusLevel) paid = {bonusLevel, 0};
+    if (currentLevelGemsCollected <= paid.gems) return true;
+    paid.gems = currentLevelGemsCollected;
+    return false;
 }
 
 void GemManager::OnSpendGems(int count) {
@@ -116,7 +166,13 @@ void GemManager::OnSpendGems(int count) {
     SaveAndAnnounce();
 }
 
-void GemManager::SaveAndAnnounce() const {
+// A won bonus level is not played again, and a later one starts with nothing paid.
+void GemManager::OnWin() {
+    if (bonusLevel != 0 && paid.bonusLevel == bonusLevel) paid = {};
+    SaveAndAnnounce();
+}
+
+void GemManager::SaveAndAnnounce() {
     Save();
     EventManager::Call(GemCountChanged(gemCount));
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/daily/daily.h"
 #include "framework/daily/daily_missions_manager.h"
 #include "framework/progression/progression_events.h"
 #include "game/game_events.h"
@@ -20,6 +21,14 @@ void DailyMissions::Start() {
     DailyMissionsManager::Register<MoveBallMission>();
 }
 
+void DailyMissions::OnPause(bool paused) {
+    if (!paused || !Daily::instance) return;
+    const DailyMissionsManager& manager = *Daily::instance->dailyMissions;
+    for (int index = 0; index <= manager.GetSpecialMissionIndex(); ++index) {
+        if (auto* batched = dynamic_cast<BatchedMission*>(&manager.GetMissionByIndex(index))) batched->ReportCounted();
+    }
+}
+
 template <class Event>
 void DailyMissions::BatchedMission::CountInBatches() {
     const auto report = [this] { UpdateProgress(); };
@@ -29,6 +38,10 @@ void DailyMissions::BatchedMission::CountInBatches() {
     AddEventListener<Events::Progression::Win>(report);
     AddEventListener<Events::Progression::Restart>(report);
     AddEventListener<Events::Progression::Fail>(report);
+}
+
+void DailyMissions::BatchedMission::ReportCounted() {
+    if (progressCache > 0) UpdateProgress();
 }
 
 void DailyMissions::BatchedMission::UpdateProgress() {

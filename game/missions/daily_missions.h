@@ -13,6 +13,9 @@ public:
     public:
         using IDailyMission::IDailyMission;
 
+        // What is counted goes to the disk with the report, so a pause reports it: the app may not come back.
+        void ReportCounted();
+
     protected:
         template <class Event>
         void CountInBatches();
@@ -41,6 +44,7 @@ public:
 
 private:
     void Start() override;
+    void OnPause(bool paused) override;
 };
 
 }  // namespace Daub

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include "tests/support/game_test.h"
@@ -27,6 +28,16 @@ void GameTest::Quit() {
 void GameTest::Restart() {
     Quit();
     Game();
+}
+
+void GameTest::Kill() {
+    namespace fs = std::filesystem;
+    const TempDir onDisk;
+    if (driver) driver->GetEngine().SettleBackgroundWork();
+    fs::copy(dataDir.Path(), onDisk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Quit();
+    fs::remove_all(dataDir.Path());
+    fs::copy(onDisk.Path(), dataDir.Path(), fs::copy_options::recursive);
 }
 
 std::string GameTest::Play(const std::string& script) {

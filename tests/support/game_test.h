@@ -21,6 +21,9 @@ protected:
     Driver& Game();
     void Quit();
     void Restart();
+    // Ends the game as the system ends a paused app: without an orderly quit, so that only what has reached the disk
+    // is there for the next start.
+    void Kill();
 
     // Runs driver commands and returns what they printed, without the last line break.
     std::string Play(const std::string& script);

@@ -136,6 +136,39 @@ TEST_F(ProgressionTest, SingleGemsWaitForTheNextSaveAndTheWalletNeverOverdraws) 
     }
 }
 
+// A kill while paused keeps what the disk held; a new start reads it as a reload does.
+TEST_F(ProgressionTest, ABonusLevelPlayedAgainAfterAPauseAndAKillPaysOnlyTheGemsNotYetPaid) {
+    const auto play = [](int pickUps) {
+        EventManager::Call<Start>();
+        for (int i = 0; i < pickUps; ++i) EventManager::Call(AddGems(1));
+    };
+    const auto pauseAndKill = [this] {
+        engine.SetPaused(true);
+        engine.SetPaused(false);
+        EventManager::Call<Events::DataStorage::CloudSaveLoaded>();
+        EXPECT_EQ(Next(), "B1");
+    };
+    Next();
+    WinAndNext();
+    EXPECT_EQ(WinAndNext(), "B1");
+    play(4);
+    pauseAndKill();
+    EXPECT_EQ(gems.gemCount, 4);
+    EXPECT_EQ(SaveFile("bonus-gems.bin"), SaveBytes(0, 1, 4));
+
+    play(3);
+    pauseAndKill();
+    EXPECT_EQ(gems.gemCount, 4);
+    EXPECT_EQ(SaveFile("bonus-gems.bin"), SaveBytes(0, 1, 4));
+
+    play(10);
+    EXPECT_EQ(gems.currentLevelGemsCollected, 10);
+    EXPECT_EQ(gems.gemCount, 10);
+    WinLevel();
+    EXPECT_EQ(SaveFile("gems.bin"), SaveBytes(0, 10));
+    EXPECT_EQ(SaveFile("bonus-gems.bin"), SaveBytes(0, 0, 0));
+}
+
 TEST_F(ProgressionTest, AFailSetsTheScoreAsideUntilTheReviveAndChallengesLeaveItAlone) {
     ReloadWith("progress.bin", SaveBytes(0, 12, 0, 1));
     EventManager::Call<Start>();
