@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "framework/core/events/singleton.h"
-#include "framework/core/save/game_save.h"
 #include "framework/core/save/local_saves.h"
 #include "framework/core/startup/resource_manager.h"
 
@@ -65,8 +64,11 @@ void GameSaveManager::BeginNextWrite() {
     saveQueue.pop_front();
 
     const auto backupFailure = std::make_shared<std::string>();
-    auto work = [disk = Disk::Current(), path = LocalSaves::Path(element.name), data = std::move(element.data),
-                 backUp = GameSave::Exists(element.name), backupFailure] {
+    // The cloud may hold a file that this device has yet to write: only a local one has an old self to keep.
+    std::string path = LocalSaves::Path(element.name);
+    const bool backUp = Disk::FileExists(path);
+    auto work = [disk = Disk::Current(), path = std::move(path), data = std::move(element.data), backUp,
+                 backupFailure] {
         try {
             if (backUp) LocalSaves::CreateBackup(*disk, path);
         } catch (const std::exception& failure) {

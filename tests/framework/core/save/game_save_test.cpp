@@ -237,6 +237,10 @@ TEST_F(GameSaveTest, OnceTheCloudHasLoadedItAloneIsReadAndBothAreWritten) {
     GameSave::Delete("a.bin");
     EXPECT_THAT(cloud.files, IsEmpty());
     EXPECT_EQ(SaveFile("a.bin"), FileOf(3));
+
+    SaveNumber("new.bin", 4);
+    EXPECT_EQ(SaveFile("new.bin"), FileOf(4));
+    EXPECT_THAT(log.errors, IsEmpty()) << "a file new to this device has no old self to back up";
 }
 
 }  // namespace
