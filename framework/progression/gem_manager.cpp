@@ -101,6 +101,8 @@ void GemManager::Load() {
         save.Load(PAID_GEMS_FILE_NAME);
         paid.bonusLevel = std::max(save.ReadInt(0), 0);
         paid.gems = std::max(save.ReadInt(0), 0);
+    } else {
+        SavePaid();
     }
     savedPaid = paid;
 
@@ -121,11 +123,14 @@ void GemManager::Save() {
     save.WriteInt(gemCount);
     save.Save(SAVE_FILE_NAME);
     balanceSaved = true;
-    if (paid == savedPaid) return;
-    GameSave paidSave(GameSave::Type::WRITE, PAID_GEMS_FILE_VERSION);
-    paidSave.WriteInt(paid.bonusLevel);
-    paidSave.WriteInt(paid.gems);
-    paidSave.Save(PAID_GEMS_FILE_NAME);
+    if (paid != savedPaid) SavePaid();
+}
+
+void GemManager::SavePaid() {
+    GameSave save(GameSave::Type::WRITE, PAID_GEMS_FILE_VERSION);
+    save.WriteInt(paid.bonusLevel);
+    save.WriteInt(paid.gems);
+    save.Save(PAID_GEMS_FILE_NAME);
     savedPaid = paid;
 }
 

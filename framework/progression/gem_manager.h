@@ -41,6 +41,7 @@ private:
     void InitConsoleCommands();
     void Load();
     void Save();
+    void SavePaid();
     void SaveIfBehind();
 
     void OnLoadLevel(LevelType type);
