@@ -8,6 +8,7 @@
 #include "framework/progression/progression.h"
 #include "framework/services/ads/ad_manager.h"
 #include "framework/services/social/os.h"
+#include "framework/services/social/social_manager.h"
 
 namespace Daub {
 namespace {
@@ -79,7 +80,7 @@ Routine OfferManager::ShowRateOffer() {
 }
 
 bool OfferManager::ShouldShowInstagramOffer() const {
-    return !App::IsRecordMode() && state.shouldTryToShowInstagramOffer &&
+    return !App::IsRecordMode() && SocialManager::HasInstagramProfile() && state.shouldTryToShowInstagramOffer &&
            CurrentLevel() >= state.nextInstagramOfferTryLevel;
 }
 

@@ -15,6 +15,7 @@ public:
     bool ShouldShowRateOffer(int currentLevel) const;
     void OnRateOfferAccepted();
 
+    // Never while the game has no profile to follow, which leaves the schedule where it was.
     bool ShouldShowInstagramOffer() const;
     // Moves the offer on to its next level, or ends it.
     void OnShowInstagramOffer();

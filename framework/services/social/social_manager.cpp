@@ -54,9 +54,13 @@ void SocialManager::ShareScreenshot() {
 }
 
 void SocialManager::OpenInstagram(std::function<void()> callback) {
-    if (IsInProgress()) return;
+    if (IsInProgress() || !HasInstagramProfile()) return;
     Analytics::OnInstagram();
     action = StartRoutine(VisitProfile(std::move(callback)));
+}
+
+bool SocialManager::HasInstagramProfile() {
+    return !App::GetInstagramId().empty() && !Config<LinkConfig>().instagramHost.empty();
 }
 
 std::string SocialManager::GetShareTitle() {

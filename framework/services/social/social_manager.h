@@ -16,8 +16,10 @@ public:
     // With the game's icon.
     void ShareSimple();
     void ShareScreenshot();
-    // In the app if that takes over, else on the web. The callback runs afterwards.
+    // In the app if that takes over, else on the web. The callback runs afterwards. Without a profile nothing happens.
     void OpenInstagram(std::function<void()> callback = nullptr);
+    // Both the profile's name and the web site's host are set. Nothing offers the profile otherwise.
+    static bool HasInstagramProfile();
 
     static std::string GetShareTitle();
     static std::string GetShareSubject();

@@ -6,6 +6,7 @@
 #include "framework/common_ui/start_overlay.h"
 #include "framework/core/ui/ui_decorations.h"
 #include "framework/progression/challenges_notification_controller.h"
+#include "framework/services/social/social_manager.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/screens/hud_metrics.h"
 #include "game/scenes/screens/swipe_gesture.h"
@@ -141,7 +142,8 @@ Node StartMenuLayout() {
         CornerButton("SettingsButton", "glyph-settings", 0, 0).OnClick(&StartMenu::OnSettingsButtonPressed),
         CornerButton("ShareButton", "glyph-share", 1, 0).OnClick(&StartMenu::OnShareButtonPressed),
         CornerButton("InstagramButton", "glyph-camera", 0, 1).Do(SkinColor(Theme::ALERT))
-            .OnClick(&StartMenu::OnInstagramButtonClicked),
+            .OnClick(&StartMenu::OnInstagramButtonClicked)
+            .Do([](SceneObject& button) { button.SetActive(SocialManager::HasInstagramProfile()); }),
         SignIn(),
     }).Do(Fadeable()).With<StartMenu>(FeatureButtons());
     // clang-format on

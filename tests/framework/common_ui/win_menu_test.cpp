@@ -132,7 +132,14 @@ TEST_F(WinMenuTest, ThreeKeysEndInTheChestRoomOfferAndNoOtherOffer) {
     EXPECT_FALSE(IsShown("InstagramOffer"));
 }
 
-TEST_F(WinMenuTest, FollowingPaysOnceEvenWhenTheLevelEndsAtOnce) {
+TEST_F(WinMenuTest, TheFollowOfferWaitsForAProfileAndPaysOnceEvenWhenTheLevelEndsAtOnce) {
+    GoToLevel(8);
+    Win();
+    Play("wait 2");
+    EXPECT_FALSE(IsShown("InstagramOffer"));
+
+    options.settings = {"app.instagramId=daub", "links.instagramHost=photos.example"};
+    Restart();
     GoToLevel(8);
     Win();
     ExpectShownAfter(0.8, "InstagramOffer/Card");

@@ -30,7 +30,8 @@ TEST_F(DesktopSharingTest, OnlyWebAndStoreLinksWithAnAddressAreOpened) {
     }
     EXPECT_FALSE(IsShown("NoAddressNotice"));
 
-    SocialManager::instance->OpenInstagram();
+    // As a web site's link is while its host is not set.
+    Service<LinkOpener>().OpenUrl("https:///daub/");
     Play("until shown NoAddressNotice\nuntil hidden NoAddressNotice");
     EXPECT_THAT(opened, testing::ElementsAre("Open link https://a.example/", "Open link market://x"));
 }

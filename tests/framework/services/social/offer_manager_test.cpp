@@ -11,6 +11,8 @@ namespace {
 
 class OfferManagerTest : public GameTest {
 protected:
+    OfferManagerTest() { options.settings = {"app.instagramId=daub", "links.instagramHost=photos.example"}; }
+
     // The levels up to `last` at which the win screen would show the Instagram offer.
     static std::vector<int> InstagramLevels(int first, int last) {
         std::vector<int> levels;

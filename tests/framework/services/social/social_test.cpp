@@ -3,6 +3,7 @@
 #include "engine/files/disk.h"
 #include "engine/render/textures.h"
 #include "framework/core/utils/p_file.h"
+#include "framework/services/social/offer_manager.h"
 #include "framework/services/social/os.h"
 #include "framework/services/social/screenshot_manager.h"
 #include "framework/services/social/social_manager.h"
@@ -172,6 +173,34 @@ TEST_F(SocialTest, TheWebProfileOpensOnlyWhenTheAppDidNotTakeOver) {
     EXPECT_EQ(callbacks, 1);
     Play("wait 0.2");
     EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(SocialTest, OnlyAProfileWithANameAndAHostIsOfferedAndVisitedFromHome) {
+    const std::vector<std::string> incomplete[] = {
+        {}, {"app.instagramId=daub"}, {"links.instagramHost=photos.example"}};
+    for (const auto& settings : incomplete) {
+        SCOPED_TRACE(testing::PrintToString(settings));
+        options.settings = settings;
+        Restart();
+        Play("enter\nconsole level 6\nenter\nwait 1");
+        EXPECT_FALSE(IsShown("InstagramButton"));
+        EXPECT_FALSE(OfferManager::instance->ShouldShowInstagramOffer());
+        bool calledBack = false;
+        SocialManager::instance->OpenInstagram([&] { calledBack = true; });
+        Play("wait 2");
+        EXPECT_THAT(TakeOpened(), IsEmpty());
+        EXPECT_FALSE(calledBack);
+    }
+    EXPECT_EQ(std::ranges::count(analytics->events, "Social:Instagram 1"), 0);
+
+    options.settings = {"app.instagramId=daub", "links.instagramHost=photos.example"};
+    Restart();
+    Play("enter\nconsole level 6\nenter\nwait 1");
+    EXPECT_TRUE(OfferManager::instance->ShouldShowInstagramOffer());
+    Play("tap InstagramButton\nwait 2");
+    EXPECT_THAT(TakeOpened(), ElementsAre("instagram://user?username=daub", "https://photos.example/daub/"));
+    EXPECT_EQ(std::ranges::count(analytics->events, "Social:Instagram 1"), 1);
+    EXPECT_FALSE(OfferManager::instance->ShouldShowInstagramOffer()) << "following from home ends the offer";
 }
 
 TEST_F(SocialTest, AScreenshotThatCannotBeWrittenEndsTheCaptureAndIsNotShared) {
