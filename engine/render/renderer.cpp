@@ -105,10 +105,13 @@ struct Renderer::Pipeline {
         painter.Clear(hasBackground ? scene.cameras[first]->backgroundColor : Colors::BLACK);
         // Here and after each world, the device is set to work while the next things are still being gathered.
         glFlush();
-        for (size_t i = first; i < scene.cameras.size(); ++i) DrawCamera(*scene.cameras[i]);
+        for (size_t i = first; i < scene.cameras.size(); ++i)
+            DrawCamera(*scene.cameras[i], i + 1 == scene.cameras.size());
+        if (scene.cameras.empty()) AddOverlays(nullptr);
     }
 
-    void DrawCamera(const Camera& camera) {
+    // What lies on top of everything belongs to the last camera's picture, so that its passes take that in too.
+    void DrawCamera(const Camera& camera, bool isLast) {
         overlayPass.Paint();
         queue.Begin(View::OfWorld(camera, scene.lights));
         for (const SceneSurvey::Shown& shown : scene.drawables) {
@@ -118,6 +121,7 @@ struct Renderer::Pipeline {
         queue.PaintWorld({{0, crop ? crop->bottom : 0}, Display::Current().size});
         glFlush();
         AddOverlays(&camera);
+        if (isLast) AddOverlays(nullptr);
         for (const ScreenPass* pass : scene.screenPasses) {
             if (&pass->Object() != &camera.Object()) continue;
             overlayPass.Paint();
@@ -176,7 +180,6 @@ void Renderer::Draw() {
     pipeline->scene.Refresh();
     pipeline->painter.BeginFrame();
     pipeline->DrawCameras();
-    pipeline->AddOverlays(nullptr);
     pipeline->overlayPass.PaintAndResolve(pipeline->target);
     // It would cut what is presented too.
     pipeline->painter.RemoveClip();

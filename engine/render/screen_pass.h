@@ -1,4 +1,5 @@
-// On a camera's object: runs the picture through a shader once that camera and its overlays have been drawn.
+// On a camera's object: runs the picture through a shader once that camera and its overlays have been drawn. On the
+// last camera those include the overlays that lie on top of everything.
 #pragma once
 
 #include <map>

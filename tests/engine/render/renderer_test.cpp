@@ -247,9 +247,12 @@ TEST_F(RendererTest, AScreenPassChangesThePictureAndAMissingOneIsLoggedOnce) {
     ScreenPass& pass = camera.Object().Add<ScreenPass>();
     pass.shader = "Hidden/GrayscaleEffect";
     pass.floats["_bwBlend"] = 1;
+    // Without a camera of its own, a canvas lies on top of everything, and the last camera's pass takes it in.
+    Node("OnTop", {Flat(RED, {30, 30}, 20)}).With<Canvas>().Spawn();
     ShaderWarmUp::Request(ShaderWarmUp::DefaultSet());
     Draw();
     EXPECT_TRUE(Shows(0, 0, Colors::WHITE * 0.587F));
+    EXPECT_TRUE(Shows(30, 30, Colors::WHITE * 0.299F));
 
     pass.shader = "Missing";
     Draw();
