@@ -3,6 +3,7 @@
 #include "framework/common_ui/bonus_level_group.h"
 #include "framework/common_ui/level_number_indicator.h"
 #include "framework/common_ui/progress_bar.h"
+#include "framework/core/ui/colored_ui_element.h"
 #include "framework/core/ui/flash.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/screens/hud_metrics.h"
@@ -29,7 +30,9 @@ Node LevelProgress() {
 Node LevelNumberLayout() {
     // clang-format off
     return Screen<LevelNumberIndicator>("LevelNumberIndicator", {
-        Label("Text", TextStyle::TITLE).Size({200, Hud::ROW_HEIGHT}).AtTop(Theme::SCREEN_MARGIN).Do(PopIn()),
+        // In the colour of the level's world.
+        Label("Text", TextStyle::TITLE).Size({200, Hud::ROW_HEIGHT}).AtTop(Theme::SCREEN_MARGIN).Do(PopIn())
+            .With<ColoredUiElement>(),
         // Off, since no level reports its progress.
         LevelProgress().Inactive(),
     }).Do(InSafeArea());

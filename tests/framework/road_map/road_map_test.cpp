@@ -9,9 +9,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/road_map/road_map_chunk.h"
 #include "tests/support/maze_test.h"
+#include "tools/driver/object_view.h"
 
 namespace Daub {
 namespace {
@@ -116,7 +118,7 @@ TEST_F(RoadMapTest, ScrollsThroughPooledSegmentsAndLeadsBackToTheLevel) {
     EXPECT_EQ(wayBack.alpha, 0);
 }
 
-TEST_F(RoadMapTest, EveryTenLevelsHaveTheirWorldWhoseColourEvenPooledWallsTake) {
+TEST_F(RoadMapTest, EveryTenLevelsHaveTheirWorldWhoseColoursEvenPooledWallsAndTheLevelsLabelTake) {
     const std::vector<std::tuple<const char*, int, const char*>> cases{
         {"level", 10, "meadow"}, {"level", 11, "beach"},  {"level", 60, "twilight"},
         {"bonus", 1, "bonus"},   {"level", 62, "meadow"}, {"challenge", 1, "challenge"}};
@@ -128,6 +130,7 @@ TEST_F(RoadMapTest, EveryTenLevelsHaveTheirWorldWhoseColourEvenPooledWallsTake) 
         for (const MeshRenderer* wall : Part("Walls")->FindAllInChildren<MeshRenderer>()) {
             ASSERT_EQ(wall->material->color, world.extraColors[0]) << name;
         }
+        EXPECT_EQ(ObjectView::Require("LevelNumberIndicator/Text").Get<Text>().color, world.uiColor) << name;
     }
 }
 
