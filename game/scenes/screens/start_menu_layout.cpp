@@ -121,9 +121,11 @@ Node CornerButton(std::string name, std::string_view icon, int column, int row) 
         .Do(PopIn());
 }
 
+// Under the share button, or under the settings where no profile button stands there.
 Node SignIn() {
+    const int column = SocialManager::HasInstagramProfile() ? 1 : 0;
     // clang-format off
-    return CornerButton("SignInButton", "glyph-cloud", 1, 1).Children({
+    return CornerButton("SignInButton", "glyph-cloud", column, 1).Children({
         Label("Text", "Sign in", TextStyle::SMALL_LIGHT).Size({80, 32}).At({0, -26}).Do(Fadeable()),
         Icon("Wait", "glyph-spinner", 64).At({0, 3}).Do(Fadeable(0))
             .Set<RotatingUiElement>([](RotatingUiElement& spinner) { spinner.period = 1; }),
