@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/text/font.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
@@ -101,6 +102,8 @@ void InputField::Insert(std::string_view typed) {
         if (static_cast<unsigned char>(typed[at]) < ' ' || ignoredCharacters.find(typed[at]) != std::string::npos)
             continue;
         const std::string_view character = typed.substr(at, NextCharacter(typed, at) - at);
+        // Better a letter refused as it is typed than a name that shows as boxes, or in the wrong order.
+        if (!Font::Current().CanDraw(character)) continue;
         value.insert(caret, character);
         caret += character.size();
     }

@@ -15,7 +15,8 @@ class InputField final : public Control {
 public:
     // In characters; 0 for no limit.
     int characterLimit = 0;
-    // Characters that cannot be typed, such as the key that opens the field. ASCII only.
+    // Characters that cannot be typed, such as the key that opens the field. ASCII only. Characters that the font
+    // cannot draw are never taken either.
     std::string ignoredCharacters;
     // After each edit by the player.
     Listeners<const std::string&> onChanged;

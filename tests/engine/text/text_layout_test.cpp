@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include <set>
+
 #include "engine/text/distance_field.h"
 #include "engine/text/font.h"
 #include "tests/support/engine_test.h"
@@ -56,6 +58,43 @@ TEST_F(TextLayoutTest, GlyphsKeepTheirOwnPlacesWhenTheTextureGrows) {
         ASSERT_LE(end.y, font.GlyphTexture()->size.y);
     }
     EXPECT_GT(font.GlyphTexture()->size.y, height);
+}
+
+TEST_F(TextLayoutTest, LettersThatTheTypefaceLacksAreShapedRunByRunInFacesThatHaveThem) {
+    Font& font = Font::Current();
+    const std::string text = "Ivan Иван 山田はな";
+    std::vector<Font::ShapedGlyph> glyphs;
+    font.Shape(text, glyphs);
+    ASSERT_EQ(glyphs.size(), 14U);
+    const uint32_t cyrillic = Font::FaceOf(glyphs[5].id);
+    const uint32_t japanese = Font::FaceOf(glyphs[10].id);
+    EXPECT_NE(cyrillic, 0U);
+    EXPECT_NE(japanese, 0U);
+    EXPECT_NE(cyrillic, japanese);
+    std::vector<uint32_t> faces;
+    std::set<uint32_t> letters;
+    for (const Font::ShapedGlyph& glyph : glyphs) {
+        EXPECT_FALSE(Font::IsPlaceholder(glyph.id)) << glyph.byte;
+        faces.push_back(Font::FaceOf(glyph.id));
+        if (text[glyph.byte] == ' ') continue;
+        letters.insert(glyph.id);
+        EXPECT_GT(font.GlyphOf(glyph.id).area.size.x, 0) << glyph.byte;
+    }
+    const uint32_t c = cyrillic;
+    const uint32_t j = japanese;
+    EXPECT_EQ(faces, (std::vector<uint32_t>{0, 0, 0, 0, 0, c, c, c, c, 0, j, j, j, j}));
+    EXPECT_EQ(letters.size(), 12U);
+    EXPECT_EQ(glyphs[10].byte, text.find("山"));
+    // A stand-in's capitals stand as high as the typeface's own, but for a little thickening.
+    EXPECT_NEAR(font.GlyphOf(glyphs[5].id).area.size.y, font.GlyphOf(glyphs[0].id).area.size.y, 0.06);
+}
+
+TEST_F(TextLayoutTest, WhatNoFaceHasOrWhatRunsRightToLeftCannotBeDrawn) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"Zoë", true},  {"Ελένη", true},    {"Иван", true},    {"山田", true},        {"はな", true}, {"지민", true},
+        {"שרה", false}, {"Ali علي", false}, {"\u0378", false}, {"Ivan\u0378", false}, {"", true},
+    };
+    for (const auto& [text, drawable] : cases) EXPECT_EQ(Font::Current().CanDraw(text), drawable) << text;
 }
 
 TEST(DistanceFieldTest, MeasuresInwardFromTheOutline) {

@@ -164,6 +164,18 @@ TEST_F(CanvasTest, AFieldEditsWholeCharactersWhileItHasTheKeyboard) {
     EXPECT_FALSE(InputField::IsAnyFocused());
 }
 
+TEST_F(CanvasTest, AFieldRefusesWhatCannotBeDrawnAsItIsTyped) {
+    auto& field = Show({TextBox("Field")}).Child<InputField>("Field");
+    std::vector<std::string> changes;
+    field.onChanged.Add([&](const std::string& text) { changes.push_back(text); });
+    Tap(MIDDLE);
+    Type("Иван");
+    Type(" שרה\u0378");
+    Type("山田");
+    EXPECT_EQ(field.Value(), "Иван 山田");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Иван", "Иван ", "Иван 山田"}));
+}
+
 TEST_F(CanvasTest, LayoutsFitTheirActiveChildren) {
     const Node cell = Group("Cell", {40, 20});
     SceneObject& canvas = Show({Column("Column", 10,
