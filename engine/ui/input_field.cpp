@@ -132,10 +132,11 @@ void InputField::Show() {
     label->text = value;
     if (placeholder) placeholder->SetActive(value.empty());
 
-    // A long text slides left as far as it takes to keep the caret in view.
+    // While it is edited, a long text slides left as far as it takes to keep the caret in view. Otherwise it shows its
+    // beginning.
     UiRect& rect = label->Object().GetRect();
     const float x = CaretX(label->Layout(), caret, rect.Size().x * label->alignment.x);
-    const float shift = std::min(rect.Size().x - x, 0.0F);
+    const float shift = IsFocused() ? std::min(rect.Size().x - x, 0.0F) : 0;
     if (rect.AnchoredPosition().x != restX + shift) rect.SetAnchoredX(restX + shift);
 
     if (!caretBar) return;

@@ -176,6 +176,21 @@ TEST_F(CanvasTest, AFieldRefusesWhatCannotBeDrawnAsItIsTyped) {
     EXPECT_EQ(changes, (std::vector<std::string>{"Иван", "Иван ", "Иван 山田"}));
 }
 
+TEST_F(CanvasTest, ALongTextShowsItsBeginningUnlessItIsBeingEdited) {
+    auto& field = Show({TextBox("Field", "", {200, 50})}).Child<InputField>("Field");
+    const SceneObject& text = *field.Object().Find("Viewport/Text");
+    const float rest = text.GetRect().AnchoredPosition().x;
+    const auto shift = [&] { return text.GetRect().AnchoredPosition().x - rest; };
+    field.SetValue("Konstantinopolitanischer");
+    Step();
+    EXPECT_EQ(shift(), 0);
+    Tap(MIDDLE);
+    Press(KeyboardKey::END);
+    EXPECT_LT(shift(), -50);
+    Tap({5, 5});
+    EXPECT_EQ(shift(), 0);
+}
+
 TEST_F(CanvasTest, LayoutsFitTheirActiveChildren) {
     const Node cell = Group("Cell", {40, 20});
     SceneObject& canvas = Show({Column("Column", 10,
