@@ -87,13 +87,21 @@ constexpr int FACE_SHIFT = 24;
 constexpr uint32_t GLYPH_MASK = (1U << FACE_SHIFT) - 1;
 constexpr size_t MAX_FACES = size_t{1} << (32 - FACE_SHIFT);
 
+hb_unicode_general_category_t CategoryOf(uint32_t character) {
+    return hb_unicode_general_category(hb_unicode_funcs_get_default(), character);
+}
+
 bool IsMark(uint32_t character) {
-    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
-        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
-        default: return false;
-    }
+    const hb_unicode_general_category_t category = CategoryOf(character);
+    return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+           category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+           category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+}
+
+// Such as a line break or a joiner: nothing to draw.
+bool IsControl(uint32_t character) {
+    const hb_unicode_general_category_t category = CategoryOf(character);
+    return category == HB_UNICODE_GENERAL_CATEGORY_CONTROL || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
 }
 
 // Puts the characters of part of a text into the buffer, whose clusters then give their bytes in the whole text.
@@ -226,7 +234,8 @@ bool Font::Has(uint32_t face, uint32_t character) const {
 }
 
 uint32_t Font::FaceFor(uint32_t character, uint32_t previous) {
-    // A mark keeps to the letter that it sits on, where it can.
+    // A control stays in its run, and a mark keeps to the letter that it sits on where it can.
+    if (IsControl(character)) return previous;
     if (previous != 0 && IsMark(character) && Has(previous, character)) return previous;
     return Has(0, character) ? 0 : StandInFor(character);
 }
