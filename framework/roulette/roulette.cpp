@@ -6,10 +6,13 @@
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/random/p_random.h"
-#include "framework/core/save/game_save.h"
 #include "framework/core/startup/resource_manager.h"
+#include "framework/progression/gem_manager.h"
 #include "framework/progression/saturate.h"
 #include "framework/services/notifications/notification_manager.h"
+#include "framework/skins/prize_payout.h"
+#include "framework/skins/skin_prizes.h"
+#include "framework/skins/skins_manager.h"
 
 namespace Daub {
 namespace {
@@ -24,6 +27,8 @@ void Roulette::Start() {
     instance = this;
     ResourceManager::AddToLoadingQueue(this, &Roulette::Init);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &Roulette::Load);
+    // By a level's start the wallet and the skins have loaded, whichever copy of the files won.
+    EventManager::AddListener<Events::Core::Init>(this, &Roulette::PayOwed);
 }
 
 void Roulette::Init() {
@@ -63,19 +68,45 @@ bool Roulette::ReadFile() {
         sector = save.ReadInt();
         if (sector < 0 || sector >= RouletteConfig::SECTOR_COUNT) return false;
     }
+    // An older file owes nothing.
+    std::optional<Prize> prize;
+    int gemsBefore = 0;
+    if (save.GetVersion() >= 1) {
+        if (save.ReadBool()) {
+            Prize& read = prize.emplace();
+            read.gems = save.ReadInt();
+            read.skinPackId = save.ReadString();
+            read.skinId = save.ReadString();
+        }
+        gemsBefore = save.ReadInt();
+        if (prize && (prize->gems < 0 || gemsBefore < 0)) return false;
+    }
+
     nextTime = *time;
     waitCycleCount = cycles;
     usedIndices = std::move(used);
+    owed = std::move(prize);
+    gemsBeforeOwed = gemsBefore;
     return true;
 }
 
-void Roulette::Save() const {
+GameSave Roulette::Serialize() const {
     GameSave save(GameSave::Type::WRITE, SAVE_FILE_VERSION);
     save.WriteLong(nextTime);
     save.WriteInt(waitCycleCount);
     save.WriteInt(GetUsedRewardsCount());
     for (const int sector : usedIndices) save.WriteInt(sector);
-    save.Save(SAVE_FILE_NAME);
+    const Prize prize = owed.value_or(Prize{});
+    save.WriteBool(owed.has_value());
+    save.WriteInt(prize.gems);
+    save.WriteString(prize.skinPackId);
+    save.WriteString(prize.skinId);
+    save.WriteInt(gemsBeforeOwed);
+    return save;
+}
+
+void Roulette::Save() const {
+    Serialize().Save(SAVE_FILE_NAME);
 }
 
 void Roulette::OnNormalSpin() {
@@ -93,10 +124,36 @@ int Roulette::DrawReward() const {
     return PRandom::Index(weights);
 }
 
-void Roulette::OnSelected(int rewardIndex) {
+void Roulette::OnSelected(int rewardIndex, Prize prize) {
     if (!IsRewardAvailable(rewardIndex)) return;
     usedIndices.push_back(rewardIndex);
+    owed = std::move(prize);
+    gemsBeforeOwed = GemManager::instance->GetGemCount();
+    // Whatever was queued goes first, so the wallet on the disk holds the balance just noted.
+    if (!Serialize().SaveNow(SAVE_FILE_NAME)) Log::Warning("The prize wheel's spin is not on the disk yet");
+}
+
+void Roulette::PayOwed() {
+    if (!owed) return;
+    if (!IsOwedPrizePaid()) {
+        if (owed->skinId.empty()) {
+            PrizePayout::PayGems(owed->gems);
+        } else if (const UnlockableSkin* skin = SkinsManager::instance->FindSkin(owed->skinPackId, owed->skinId)) {
+            SkinPrize{owed->skinPackId, skin}.Unlock();
+        }
+    }
+    // Queued behind the wallet or the skins, so the disk never shows the prize settled and not paid.
+    owed.reset();
     Save();
+}
+
+// The wallet is saved before the owed prize is let go, so a later start may find the gems paid and still owed.
+bool Roulette::IsOwedPrizePaid() const {
+    if (owed->skinId.empty()) {
+        return GemManager::instance->GetGemCount() >= int64_t{gemsBeforeOwed} + owed->gems;
+    }
+    const UnlockableSkin* skin = SkinsManager::instance->FindSkin(owed->skinPackId, owed->skinId);
+    return !skin || !skin->IsLocked();
 }
 
 bool Roulette::IsRewardAvailable(int index) const {

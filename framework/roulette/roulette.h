@@ -1,24 +1,37 @@
 // The prize wheel's state, kept in "roulette.bin". A period begins when the free spin becomes ready; a few spins by ad
-// may follow that one, and no sector is won twice in a period.
+// may follow that one, and no sector is won twice in a period. A spin's outcome is on the disk before the wheel turns,
+// so that its prize reaches the player once, whenever and however the game ends.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/config/config.h"
 #include "engine/scene/component.h"
 #include "engine/time/wall_clock.h"
+#include "framework/core/save/game_save.h"
 #include "framework/roulette/roulette_config.h"
 #include "framework/roulette/roulette_events.h"
 
 namespace Daub {
 
+// What a won sector pays: gems, or a skin when it names one.
+struct RoulettePrize {
+    int gems = 0;
+    std::string skinPackId;
+    std::string skinId;
+};
+
 class Roulette final : public Component {
 public:
+    using Prize = RoulettePrize;
     using PrizeType = RouletteConfig::PrizeType;
     using PrizeData = RouletteConfig::PrizeData;
 
     static constexpr const char* SAVE_FILE_NAME = "roulette.bin";
-    static constexpr int SAVE_FILE_VERSION = 0;
+    // Version 1 adds the prize that is still owed.
+    static constexpr int SAVE_FILE_VERSION = 1;
     static constexpr const char* NOTIFICATION_ID = "roulette";
     static inline Ref<Roulette> instance;
 
@@ -34,7 +47,11 @@ public:
     void OnNormalSpin();
     // Draws among the sectors not yet won, by their chances; -1 when none is left.
     int DrawReward() const;
-    void OnSelected(int rewardIndex);
+    // Marks the sector as won and owes its prize. Both are on the disk when it returns, with the whole state, so a
+    // free spin's wait must be started first.
+    void OnSelected(int rewardIndex, Prize prize);
+    // Hands over the owed prize, unless the wallet or the skins show that an earlier run did.
+    void PayOwed();
     bool IsRewardAvailable(int index) const;
     std::vector<int> GetUsedRewards() const { return usedIndices; }
     int GetUsedRewardsCount() const { return static_cast<int>(usedIndices.size()); }
@@ -49,11 +66,17 @@ private:
     void InitFirstTime();
     void Load();
     bool ReadFile();
+    GameSave Serialize() const;
     void Save() const;
+    bool IsOwedPrizePaid() const;
 
     Ticks nextTime = 0;
     int waitCycleCount = 0;
     std::vector<int> usedIndices;
+    std::optional<Prize> owed;
+    // The wallet's balance when the prize became owed, which the disk had by then. The wallet holds this and the gems
+    // once they are paid.
+    int gemsBeforeOwed = 0;
 };
 
 }  // namespace Daub

@@ -41,8 +41,10 @@ int GemsOf(int sector) {
     return Roulette::instance->config.prizes.at(sector).count;
 }
 
+// An ad spin follows a period's free spin.
 bool HasAdSpinsLeft() {
-    return Roulette::instance->GetUsedRewardsCount() <= Roulette::instance->config.maxAdSpins;
+    const int used = Roulette::instance->GetUsedRewardsCount();
+    return used > 0 && used <= Roulette::instance->config.maxAdSpins;
 }
 
 void Offer(CanvasGroup& button, bool offered) {
@@ -158,13 +160,14 @@ void RouletteMenu::SetHaloParticlesEmission(bool active) {
 
 void RouletteMenu::OnSpinPressed() {
     if (spinning || Roulette::instance->GetUsedRewardsCount() > 0) return;
+    // The wait starts first, so that it reaches the disk in one piece with the sector that the spin wins.
+    Roulette::instance->OnNormalSpin();
     Spin();
     Ui::Hide(*spinButton);
-    Roulette::instance->OnNormalSpin();
 }
 
 void RouletteMenu::OnExtraSpinPressed() {
-    if (spinning || waitingForAd || Roulette::instance->GetUsedRewardsCount() == 0 || !HasAdSpinsLeft()) return;
+    if (spinning || waitingForAd || !HasAdSpinsLeft()) return;
     waitingForAd = true;
     const auto onAdOver = [self = Ref(this)](bool watched) {
         if (!self) return;
@@ -180,10 +183,13 @@ void RouletteMenu::Spin() {
     EventManager::Call<Events::Roulette::Spin>();
     ++lastWaitCycleRotationSet;
     spinning = true;
-    unpaidSector = Roulette::instance->DrawReward();
+    const int sector = Roulette::instance->DrawReward();
+    spinSector = sector;
+    // Decided before the wheel turns, which only shows it.
+    Roulette::instance->OnSelected(sector, PrizeOf(sector));
     // An ad can outlast the screen.
     if (!IsActiveAndEnabled()) return AbandonSpin();
-    StartRoutine(RunSpin(*unpaidSector));
+    StartRoutine(RunSpin(sector));
 }
 
 Routine RouletteMenu::RunSpin(int sector) {
@@ -227,24 +233,23 @@ void RouletteMenu::Celebrate(int sector) const {
 }
 
 void RouletteMenu::PayOut() {
-    if (!unpaidSector) return;
-    const int sector = *unpaidSector;
-    unpaidSector.reset();
-    Roulette::instance->OnSelected(sector);
-    if (const SkinPrize* prize = SkinPrizeOf(sector)) {
-        prize->Unlock();
-    } else {
-        PrizePayout::PayGems(GemsOf(sector));
-    }
+    spinSector.reset();
+    Roulette::instance->PayOwed();
 }
 
 void RouletteMenu::AbandonSpin() {
-    if (unpaidSector && rotary) {
+    if (spinSector && rotary) {
         Tweens::Kill(*rotary);
-        rotary->SetLocalEulerAngles({0, 0, static_cast<float>(*unpaidSector) * SECTOR_DEGREES});
+        rotary->SetLocalEulerAngles({0, 0, static_cast<float>(*spinSector) * SECTOR_DEGREES});
     }
-    PayOut();
+    if (spinSector) PayOut();
     spinning = false;
+}
+
+Roulette::Prize RouletteMenu::PrizeOf(int sector) const {
+    if (const SkinPrize* prize = SkinPrizeOf(sector))
+        return {.skinPackId = prize->packId, .skinId = prize->skin->GetId()};
+    return {.gems = GemsOf(sector)};
 }
 
 const SkinPrize* RouletteMenu::SkinPrizeOf(int sector) const {

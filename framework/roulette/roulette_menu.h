@@ -7,6 +7,7 @@
 
 #include "engine/tween/owned_tween.h"
 #include "framework/core/ui/ui_element.h"
+#include "framework/roulette/roulette.h"
 #include "framework/skins/skin_prizes.h"
 
 namespace Daub {
@@ -28,7 +29,7 @@ public:
     static void Hide();
 
 private:
-    // A spin that is cut short is still paid.
+    // A spin that is cut short is paid at once.
     void OnDisable() override { AbandonSpin(); }
     void OnQuit() override { AbandonSpin(); }
 
@@ -45,6 +46,7 @@ private:
     void Celebrate(int sector) const;
     void PayOut();
     void AbandonSpin();
+    Roulette::Prize PrizeOf(int sector) const;
     // Null when the sector gives gems.
     const SkinPrize* SkinPrizeOf(int sector) const;
 
@@ -68,7 +70,8 @@ private:
     // From the start of a spin until a moment after its payout.
     bool spinning = false;
     bool waitingForAd = false;
-    std::optional<int> unpaidSector;
+    // Of the spin under way.
+    std::optional<int> spinSector;
     // By sector. Nothing until they are first drawn.
     std::optional<std::map<int, SkinPrize>> selectedSkinPrizes;
     // The resting angle is drawn anew whenever this differs from the wheel's count of waits.

@@ -1,5 +1,6 @@
 #include "framework/roulette/roulette.h"
 
+#include <filesystem>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "framework/core/save/game_save_manager.h"
 #include "framework/core/save/local_saves.h"
 #include "framework/core/ui/ui_manager_base.h"
 #include "framework/skins/skin_prizes.h"
@@ -48,6 +50,17 @@ protected:
         Quit();
         Disk().WriteAtomically(path, file);
         Play("enter");
+    }
+
+    // Ends the game as the system kills it: the disk keeps what had reached it, and nothing more is written.
+    void Kill() {
+        namespace fs = std::filesystem;
+        Internal::GameSaveManager::instance->FinishCurrentWrite();
+        const TempDir left;
+        fs::copy(dataDir.Path(), left.Path(), fs::copy_options::recursive);
+        Quit();
+        fs::remove_all(dataDir.Path());
+        fs::copy(left.Path(), dataDir.Path(), fs::copy_options::recursive);
     }
 
     static SceneObject& Wheel() { return ObjectView::Require("RouletteMenu/Parts"); }
@@ -165,6 +178,57 @@ TEST_F(RouletteTest, ASpinThatIsCutShortIsMarkedAndPaidOnce) {
     Restart();
     Play("enter");
     EXPECT_EQ(LockedSkins(), locked - 1);
+}
+
+TEST_F(RouletteTest, ASpinThatIsKilledIsPaidOnceAtTheNextStart) {
+    SetSectors("gggGgggg", 0);
+    // Until a moment into the spin, and then from the payout on, frame by frame while its files go to the disk.
+    std::vector<std::string> untilKilled = {"wait 2", "wait 1\nbackground 100\nwait 1"};
+    for (int frames = 0; frames < 4; ++frames) untilKilled.push_back(fmt::format("wait {}", 5 + frames / 60.0));
+    for (const std::string& moves : untilKilled) {
+        SCOPED_TRACE(moves);
+        Open();
+        Play("tap RouletteMenu/SpinButton\n" + moves);
+        Kill();
+        for (int start = 0; start < 2; ++start) {
+            if (start > 0) Restart();
+            Play("enter");
+            EXPECT_EQ(Number("gems"), 40);
+            EXPECT_THAT(Roulette::instance->GetUsedRewards(), testing::ElementsAre(3));
+            EXPECT_FALSE(Roulette::instance->IsReady());
+        }
+        Quit();
+        std::filesystem::remove_all(dataDir.Path());
+    }
+
+    SetSectors("gggSgggg", 0);
+    Open();
+    const SkinPrize offered = GetRandomLockedSkins(1, 0).at(0);
+    const std::string pack = offered.packId;
+    const std::string skin = offered.skin->GetId();
+    const int locked = LockedSkins();
+    Play("tap RouletteMenu/SpinButton\nwait 2");
+    Kill();
+    Play("enter");
+    EXPECT_FALSE(SkinsManager::instance->FindSkin(pack, skin)->IsLocked());
+    EXPECT_EQ(LockedSkins(), locked - 1);
+    EXPECT_EQ(Number("gems"), 0);
+    // The period goes on where the killed spin left it.
+    SetSectors("gggSgggG", 1);
+    Restart();
+    WaitForAds();
+    Open();
+    Play(WATCH_AND_SPIN);
+    EXPECT_EQ(Number("gems"), 80);
+}
+
+TEST_F(RouletteTest, AWaitWithoutAWonSectorOffersNoSpinByAd) {
+    // A spin killed by an earlier version left the wait started and no sector won.
+    RestartWith(SaveBytes(0, NOON + TICKS_PER_HOUR, 1, 0));
+    WaitForAds();
+    Open();
+    EXPECT_FALSE(IsShown("RouletteMenu/ExtraSpinButton") || IsShown("RouletteMenu/SpinButton"));
+    EXPECT_TRUE(IsShown("RouletteMenu/Time"));
 }
 
 TEST_F(RouletteTest, TheFreeSpinSurvivesAWaitThatEndsDuringAnAdOrWhileTheScreenCloses) {
