@@ -14,6 +14,7 @@ void KillWhileSaving(uint32_t seed, int64_t kills);
 void KillWhileSavingToFullDisk(uint32_t seed, int64_t kills);
 // While the app is paused in a bonus level.
 void KillWhilePausedInABonusLevel(uint32_t seed, int64_t kills);
+void KillWhileSpinning(uint32_t seed, int64_t kills);
 
 // Of all the lengths of all the files, every `stride`th, beginning with the one at `first`.
 void CutSaves(uint32_t first, int64_t stride);
