@@ -9,8 +9,13 @@
 int main(int argc, char** argv) {
     using namespace Daub;
     const std::map<std::string, void (*)(uint32_t, int64_t)> trials = {
-        {"play", PlayAtRandom}, {"kill", KillWhileSaving},   {"full-disk", KillWhileSavingToFullDisk},
-        {"cut", CutSaves},      {"scramble", ScrambleSaves}, {"pause-kill", KillWhilePausedInABonusLevel}, {"kill-spin", KillWhileSpinning},
+        {"play", PlayAtRandom},
+        {"kill", KillWhileSaving},
+        {"full-disk", KillWhileSavingToFullDisk},
+        {"cut", CutSaves},
+        {"scramble", ScrambleSaves},
+        {"kill-pause", KillWhilePausedInABonusLevel},
+        {"kill-spin", KillWhileSpinning},
     };
     const std::vector<std::string> words(argv + 1, argv + argc);
     try {
@@ -20,8 +25,8 @@ int main(int argc, char** argv) {
             trials.at(words[0])(std::stoul(words[1]), std::stoll(words[2]));
         } else {
             throw std::invalid_argument(
-                "expected play SEED FRAMES, kill SEED KILLS, full-disk SEED KILLS, pause-kill SEED KILLS, kill-spin SEED KILLS, "
-                "cut FIRST STRIDE, scramble SEED ROUNDS or seeds FOLDER");
+                "expected play SEED FRAMES, kill SEED KILLS, full-disk SEED KILLS, kill-pause SEED KILLS, "
+                "kill-spin SEED KILLS, cut FIRST STRIDE, scramble SEED ROUNDS or seeds FOLDER");
         }
         return 0;
     } catch (const std::exception& fault) {

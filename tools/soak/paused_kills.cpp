@@ -130,7 +130,7 @@ void KillWhilePausedInABonusLevel(uint32_t seed, int64_t kills) {
         gemsKept += known.gemsAtPause - known.gemsBefore;
     }
     fmt::print(
-        "pause-kill {}: after each of {} kills in a paused bonus level its {} gems were all kept, and paid once\n",
+        "kill-pause {}: after each of {} kills in a paused bonus level its {} gems were all kept, and paid once\n",
         seed, kills, gemsKept);
 }
 
