@@ -6,6 +6,7 @@
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/random/p_random.h"
+#include "framework/core/save/game_save.h"
 #include "framework/core/startup/resource_manager.h"
 #include "framework/progression/gem_manager.h"
 #include "framework/progression/saturate.h"
@@ -20,6 +21,39 @@ namespace {
 constexpr Ticks FIRST_NOTIFICATION_DELAY = TICKS_PER_HOUR;
 constexpr Ticks TEST_WAIT = 30 * TICKS_PER_SECOND;
 constexpr Ticks TEST_WAIT_AFTER_START = 20 * TICKS_PER_SECOND;
+
+// The state as "roulette.bin" holds it, which a spin's record holds too.
+struct WheelState {
+    Ticks nextTime = 0;
+    int waitCycleCount = 0;
+    std::vector<int> usedIndices;
+};
+
+std::optional<WheelState> ReadState(GameSave& save) {
+    const std::optional<Ticks> time = save.ReadTime();
+    const int cycles = Saturate(save.ReadInt());
+    const int count = save.ReadInt();
+    if (!time || count < 0 || count > RouletteConfig::SECTOR_COUNT) return std::nullopt;
+    std::vector<int> used(count);
+    for (int& sector : used) {
+        sector = save.ReadInt();
+        if (sector < 0 || sector >= RouletteConfig::SECTOR_COUNT) return std::nullopt;
+    }
+    return WheelState{*time, cycles, std::move(used)};
+}
+
+void WriteState(GameSave& save, Ticks nextTime, int waitCycleCount, const std::vector<int>& usedIndices) {
+    save.WriteLong(nextTime);
+    save.WriteInt(waitCycleCount);
+    save.WriteInt(static_cast<int>(usedIndices.size()));
+    for (const int sector : usedIndices) save.WriteInt(sector);
+}
+
+// A record written later than the wheel's own file, such as one whose spin the app did not live to save there.
+bool IsAhead(const WheelState& record, const WheelState& wheel) {
+    return record.waitCycleCount > wheel.waitCycleCount ||
+           (record.waitCycleCount == wheel.waitCycleCount && record.usedIndices.size() > wheel.usedIndices.size());
+}
 
 }  // namespace
 
@@ -49,71 +83,82 @@ void Roulette::InitFirstTime() {
 }
 
 void Roulette::Load() {
-    if (GameSave::Exists(SAVE_FILE_NAME)) {
-        if (ReadFile()) return;
+    if (!GameSave::Exists(SAVE_FILE_NAME)) {
+        InitFirstTime();
+    } else if (!ReadFile()) {
         Log::Error("{} is damaged, so the prize wheel starts afresh", SAVE_FILE_NAME);
+        InitFirstTime();
     }
-    InitFirstTime();
+    LoadSpin();
 }
 
 bool Roulette::ReadFile() {
     GameSave save(GameSave::Type::READ);
     save.Load(SAVE_FILE_NAME);
-    const std::optional<Ticks> time = save.ReadTime();
-    const int cycles = Saturate(save.ReadInt());
-    const int count = save.ReadInt();
-    if (!time || count < 0 || count > RouletteConfig::SECTOR_COUNT) return false;
-    std::vector<int> used(count);
-    for (int& sector : used) {
-        sector = save.ReadInt();
-        if (sector < 0 || sector >= RouletteConfig::SECTOR_COUNT) return false;
-    }
-    // An older file owes nothing.
-    std::optional<Prize> prize;
-    int gemsBefore = 0;
-    if (save.GetVersion() >= 1) {
-        if (save.ReadBool()) {
-            Prize& read = prize.emplace();
-            read.gems = save.ReadInt();
-            read.skinPackId = save.ReadString();
-            read.skinId = save.ReadString();
-        }
-        gemsBefore = save.ReadInt();
-        if (prize && (prize->gems < 0 || gemsBefore < 0)) return false;
-    }
-
-    nextTime = *time;
-    waitCycleCount = cycles;
-    usedIndices = std::move(used);
-    owed = std::move(prize);
-    gemsBeforeOwed = gemsBefore;
+    std::optional<WheelState> state = ReadState(save);
+    if (!state) return false;
+    nextTime = state->nextTime;
+    waitCycleCount = state->waitCycleCount;
+    usedIndices = std::move(state->usedIndices);
     return true;
 }
 
-GameSave Roulette::Serialize() const {
+void Roulette::Save() const {
     GameSave save(GameSave::Type::WRITE, SAVE_FILE_VERSION);
-    save.WriteLong(nextTime);
-    save.WriteInt(waitCycleCount);
-    save.WriteInt(GetUsedRewardsCount());
-    for (const int sector : usedIndices) save.WriteInt(sector);
-    const Prize prize = owed.value_or(Prize{});
+    WriteState(save, nextTime, waitCycleCount, usedIndices);
+    save.Save(SAVE_FILE_NAME);
+}
+
+// A record that cannot be read owes nothing: better a prize lost than one paid twice.
+void Roulette::LoadSpin() {
+    owed.reset();
+    if (!GameSave::Exists(SPIN_FILE_NAME)) return;
+    GameSave save(GameSave::Type::READ);
+    save.Load(SPIN_FILE_NAME);
+    if (!save.ReadBool()) return;
+    std::optional<WheelState> state = ReadState(save);
+    Prize prize{.gems = save.ReadInt(), .skinPackId = save.ReadString(), .skinId = save.ReadString()};
+    const int gemsBefore = save.ReadInt();
+    if (!state || prize.gems < 0 || gemsBefore < 0) {
+        Log::Error("{} is damaged, so the prize of the last spin is not paid", SPIN_FILE_NAME);
+        SaveSpin();
+        return;
+    }
+    owed = std::move(prize);
+    gemsBeforeOwed = gemsBefore;
+    if (!IsAhead(*state, {nextTime, waitCycleCount, usedIndices})) return;
+    nextTime = state->nextTime;
+    waitCycleCount = state->waitCycleCount;
+    usedIndices = std::move(state->usedIndices);
+    Save();
+}
+
+// Written and waited for before the wheel's own file, which a kill may then leave behind.
+bool Roulette::SaveSpin() const {
+    GameSave save(GameSave::Type::WRITE, SPIN_FILE_VERSION);
     save.WriteBool(owed.has_value());
+    WriteState(save, nextTime, waitCycleCount, usedIndices);
+    const Prize prize = owed.value_or(Prize{});
     save.WriteInt(prize.gems);
     save.WriteString(prize.skinPackId);
     save.WriteString(prize.skinId);
     save.WriteInt(gemsBeforeOwed);
-    return save;
-}
-
-void Roulette::Save() const {
-    Serialize().Save(SAVE_FILE_NAME);
+    if (!owed) {
+        save.Save(SPIN_FILE_NAME);
+        return true;
+    }
+    return save.SaveNow(SPIN_FILE_NAME);
 }
 
 void Roulette::OnNormalSpin() {
+    StartWait();
+    Save();
+}
+
+void Roulette::StartWait() {
     waitCycleCount = SaturatingAdd(waitCycleCount, 1);
     nextTime = WallClock::LocalNow() + (config.testMode ? TEST_WAIT : config.waitHours * TICKS_PER_HOUR);
     ScheduleNotification(nextTime);
-    Save();
 }
 
 int Roulette::DrawReward() const {
@@ -124,13 +169,21 @@ int Roulette::DrawReward() const {
     return PRandom::Index(weights);
 }
 
-void Roulette::OnSelected(int rewardIndex, Prize prize) {
+void Roulette::OnSelected(int rewardIndex) {
     if (!IsRewardAvailable(rewardIndex)) return;
     usedIndices.push_back(rewardIndex);
+    Save();
+}
+
+void Roulette::BeginSpin(bool isFree, int rewardIndex, Prize prize) {
+    if (!IsRewardAvailable(rewardIndex)) return;
+    if (isFree) StartWait();
+    usedIndices.push_back(rewardIndex);
     owed = std::move(prize);
-    gemsBeforeOwed = GemManager::instance->GetGemCount();
     // Whatever was queued goes first, so the wallet on the disk holds the balance just noted.
-    if (!Serialize().SaveNow(SAVE_FILE_NAME)) Log::Warning("The prize wheel's spin is not on the disk yet");
+    gemsBeforeOwed = GemManager::instance->GetGemCount();
+    if (!SaveSpin()) Log::Warning("The prize wheel's spin is not on the disk yet");
+    Save();
 }
 
 void Roulette::PayOwed() {
@@ -144,7 +197,7 @@ void Roulette::PayOwed() {
     }
     // Queued behind the wallet or the skins, so the disk never shows the prize settled and not paid.
     owed.reset();
-    Save();
+    SaveSpin();
 }
 
 // The wallet is saved before the owed prize is let go, so a later start may find the gems paid and still owed.

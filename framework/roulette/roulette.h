@@ -1,6 +1,6 @@
 // The prize wheel's state, kept in "roulette.bin". A period begins when the free spin becomes ready; a few spins by ad
-// may follow that one, and no sector is won twice in a period. A spin's outcome is on the disk before the wheel turns,
-// so that its prize reaches the player once, whenever and however the game ends.
+// may follow that one, and no sector is won twice in a period. A spin's outcome is on the disk, in "roulette-spin.bin",
+// before the wheel turns, so that its prize reaches the player once, whenever and however the game ends.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,6 @@
 #include "engine/config/config.h"
 #include "engine/scene/component.h"
 #include "engine/time/wall_clock.h"
-#include "framework/core/save/game_save.h"
 #include "framework/roulette/roulette_config.h"
 #include "framework/roulette/roulette_events.h"
 
@@ -30,8 +29,10 @@ public:
     using PrizeData = RouletteConfig::PrizeData;
 
     static constexpr const char* SAVE_FILE_NAME = "roulette.bin";
-    // Version 1 adds the prize that is still owed.
-    static constexpr int SAVE_FILE_VERSION = 1;
+    static constexpr int SAVE_FILE_VERSION = 0;
+    // The last spin: the wheel's state once it was decided, and its prize while that is owed.
+    static constexpr const char* SPIN_FILE_NAME = "roulette-spin.bin";
+    static constexpr int SPIN_FILE_VERSION = 0;
     static constexpr const char* NOTIFICATION_ID = "roulette";
     static inline Ref<Roulette> instance;
 
@@ -47,9 +48,10 @@ public:
     void OnNormalSpin();
     // Draws among the sectors not yet won, by their chances; -1 when none is left.
     int DrawReward() const;
-    // Marks the sector as won and owes its prize. Both are on the disk when it returns, with the whole state, so a
-    // free spin's wait must be started first.
-    void OnSelected(int rewardIndex, Prize prize);
+    void OnSelected(int rewardIndex);
+    // Decides a spin before the wheel turns: uses up the free spin when it is one, marks the sector as won and owes
+    // its prize. All of it is on the disk when it returns.
+    void BeginSpin(bool isFree, int rewardIndex, Prize prize);
     // Hands over the owed prize, unless the wallet or the skins show that an earlier run did.
     void PayOwed();
     bool IsRewardAvailable(int index) const;
@@ -66,8 +68,10 @@ private:
     void InitFirstTime();
     void Load();
     bool ReadFile();
-    GameSave Serialize() const;
     void Save() const;
+    void LoadSpin();
+    bool SaveSpin() const;
+    void StartWait();
     bool IsOwedPrizePaid() const;
 
     Ticks nextTime = 0;

@@ -160,9 +160,7 @@ void RouletteMenu::SetHaloParticlesEmission(bool active) {
 
 void RouletteMenu::OnSpinPressed() {
     if (spinning || Roulette::instance->GetUsedRewardsCount() > 0) return;
-    // The wait starts first, so that it reaches the disk in one piece with the sector that the spin wins.
-    Roulette::instance->OnNormalSpin();
-    Spin();
+    Spin(true);
     Ui::Hide(*spinButton);
 }
 
@@ -174,19 +172,19 @@ void RouletteMenu::OnExtraSpinPressed() {
         self->waitingForAd = false;
         if (!watched) return;
         Ui::Hide(*self->extraSpinButton);
-        self->Spin();
+        self->Spin(false);
     };
     AdManager::instance->ShowRewardedAd("roulette", std::bind_front(onAdOver, true), std::bind_front(onAdOver, false));
 }
 
-void RouletteMenu::Spin() {
+void RouletteMenu::Spin(bool isFree) {
     EventManager::Call<Events::Roulette::Spin>();
     ++lastWaitCycleRotationSet;
     spinning = true;
     const int sector = Roulette::instance->DrawReward();
     spinSector = sector;
     // Decided before the wheel turns, which only shows it.
-    Roulette::instance->OnSelected(sector, PrizeOf(sector));
+    Roulette::instance->BeginSpin(isFree, sector, PrizeOf(sector));
     // An ad can outlast the screen.
     if (!IsActiveAndEnabled()) return AbandonSpin();
     StartRoutine(RunSpin(sector));

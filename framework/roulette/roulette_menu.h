@@ -40,7 +40,8 @@ private:
     RoulettePart& Part(int sector) const;
     void SetHaloParticlesEmission(bool active);
 
-    void Spin();
+    // The free spin uses up the wait.
+    void Spin(bool isFree);
     Routine RunSpin(int sector);
     void TurnTo(int sector);
     void Celebrate(int sector) const;

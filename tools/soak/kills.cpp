@@ -146,7 +146,7 @@ constexpr const char* SPINS = R"(
     wait 4
 )";
 // About the writing of the spins above. Pauses after them give the rest, and write nothing that a prize changes.
-constexpr size_t MOST_SPIN_STEPS = 340;
+constexpr size_t MOST_SPIN_STEPS = 400;
 constexpr int MOST_PAUSES_AFTER_SPINS = 100;
 
 struct Winnings {

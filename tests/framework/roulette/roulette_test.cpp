@@ -52,17 +52,6 @@ protected:
         Play("enter");
     }
 
-    // Ends the game as the system kills it: the disk keeps what had reached it, and nothing more is written.
-    void Kill() {
-        namespace fs = std::filesystem;
-        Internal::GameSaveManager::instance->FinishCurrentWrite();
-        const TempDir left;
-        fs::copy(dataDir.Path(), left.Path(), fs::copy_options::recursive);
-        Quit();
-        fs::remove_all(dataDir.Path());
-        fs::copy(left.Path(), dataDir.Path(), fs::copy_options::recursive);
-    }
-
     static SceneObject& Wheel() { return ObjectView::Require("RouletteMenu/Parts"); }
     static float Angle() { return std::fmod(Wheel().LocalEulerAngles().z + 360, 360.0F); }
     // The sector whose prize lies straight between the hub and the pointer on the screen, or -1.
@@ -220,6 +209,37 @@ TEST_F(RouletteTest, ASpinThatIsKilledIsPaidOnceAtTheNextStart) {
     Open();
     Play(WATCH_AND_SPIN);
     EXPECT_EQ(Number("gems"), 80);
+}
+
+TEST_F(RouletteTest, ASpinThatReachedOnlyItsRecordIsCompletedAndPaidAndADamagedRecordPaysNothing) {
+    const Ticks later = NOON + 6 * TICKS_PER_HOUR;
+    const auto startWith = [this](const Bytes& spin) {
+        Play("enter");
+        const std::string wheel = LocalSaves::Path(Roulette::SAVE_FILE_NAME);
+        const std::string record = LocalSaves::Path(Roulette::SPIN_FILE_NAME);
+        Quit();
+        Disk().WriteAtomically(wheel, SaveBytes(0, NOON, 0, 0));
+        Disk().WriteAtomically(record, spin);
+        Play("enter");
+    };
+    // The free spin of the first wait won sector 2, and the app was killed before the wheel's own file had it.
+    startWith(SaveBytes(0, true, later, 1, 1, 2, 30, std::string(), std::string(), 0));
+    EXPECT_EQ(Number("gems"), 30);
+    EXPECT_EQ(Roulette::instance->NextTime(), later);
+    EXPECT_EQ(Roulette::instance->WaitCycleCount(), 1);
+    EXPECT_THAT(Roulette::instance->GetUsedRewards(), testing::ElementsAre(2));
+    Restart();
+    Play("enter");
+    EXPECT_EQ(Number("gems"), 30);
+    EXPECT_THAT(Roulette::instance->GetUsedRewards(), testing::ElementsAre(2));
+
+    startWith(SaveBytes(0, true, later, 1, 1, 9));
+    EXPECT_EQ(Number("gems"), 30);
+    EXPECT_TRUE(Roulette::instance->IsReady());
+    EXPECT_FALSE(std::exchange(log.errors, {}).empty());
+    Restart();
+    Play("enter");
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(RouletteTest, AWaitWithoutAWonSectorOffersNoSpinByAd) {
