@@ -38,7 +38,7 @@ AppConfig AppConfig::Read(ConfigReader& in) {
             .ads = in.Bool("ads"),
             .bannerAds = in.Bool("bannerAds"),
             .crossPromotion = in.Bool("crossPromotion"),
-            .crossPromotionLevelIncrement = in.Int("crossPromotionLevelIncrement", 1, 1000),
+            .crossPromotionLevelIncrement = in.Int("crossPromotionLevelIncrement", 0, 1000),
             .requireInternetConnection = in.Bool("requireInternetConnection"),
             .transitionColor = in.Colour("transitionColor"),
             .signatureColor = in.Colour("signatureColor"),

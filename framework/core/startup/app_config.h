@@ -14,6 +14,7 @@ struct AppConfig {
     bool ads = true;
     bool bannerAds = true;
     bool crossPromotion = true;
+    // On Google Play the card takes the banner's turn once in this many levels; at 0 it never does.
     int crossPromotionLevelIncrement = 2;
     bool requireInternetConnection = false;
     Color transitionColor = Colors::CLEAR;

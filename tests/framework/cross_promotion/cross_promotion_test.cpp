@@ -171,12 +171,24 @@ TEST_F(CrossPromotionTest, WhatIsNotPlainVideoLeavesTheCardHidden) {
     EXPECT_EQ(Events("Maelin:hop:Ready").size(), 3U);
 }
 
-TEST_F(CrossPromotionTest, OnGooglePlayItTakesTurnsWithTheBanner) {
-    options.settings.insert(options.settings.end(), {"app.ads=true", "app.targetStore=GOOGLE_PLAY"});
-    for (const bool shown : {false, true, false, true}) {
-        Play("enter\nwait 1");
-        EXPECT_EQ(IsShown("MaelinAd"), shown);
-        Play("key R");
+TEST_F(CrossPromotionTest, OnGooglePlayItTakesTurnsWithTheBannerUnlessTheIncrementIsZero) {
+    const auto settings = options.settings;
+    for (const auto& [increment, cardsTurns] :
+         {std::pair{"2", std::vector{true, false, true}}, {"0", std::vector{false, false, false}}}) {
+        SCOPED_TRACE(increment);
+        options.settings = settings;
+        options.settings.insert(options.settings.end(),
+                                {"app.ads=true", "app.targetStore=GOOGLE_PLAY",
+                                 fmt::format("app.crossPromotionLevelIncrement={}", increment)});
+        Restart();
+        // From the second level on, once the banner has come.
+        Play("enter\nwait 7\nkey R");
+        for (const bool cardsTurn : cardsTurns) {
+            Play("enter\nwait 2");
+            EXPECT_EQ(IsShown("MaelinAd"), cardsTurn);
+            EXPECT_EQ(IsShown("BannerAd"), !cardsTurn);
+            Play("key R");
+        }
     }
 }
 
