@@ -6,10 +6,13 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/run_state.h"
+
 namespace Daub {
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
+constexpr const char* SECURE_PROTOCOLS = "https";
 constexpr long MAX_REDIRECTS = 5;
 constexpr int FIRST_ERROR_STATUS = 400;
 // How soon a cancelled transfer notices.
@@ -23,12 +26,18 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
+// Empty for the system's.
+struct TrustedAuthorities {
+    std::string file;
+};
+
 }  // namespace
 
 // Everything but `cancelled` belongs to the worker until the task is done.
 class HttpRequest::Transfer {
 public:
-    Transfer(std::string address, HttpOptions wanted) : url(std::move(address)), options(std::move(wanted)) {}
+    Transfer(std::string address, HttpOptions wanted)
+        : url(std::move(address)), options(std::move(wanted)), authorities(RunState<TrustedAuthorities>().file) {}
 
     void Run() {
         [[maybe_unused]] static const CURLcode INITIALIZED = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -52,11 +61,16 @@ private:
     void SetUp(CURL* easy, curl_slist* headerLines) {
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        const char* protocols = options.secureOnly ? SECURE_PROTOCOLS : PROTOCOLS;
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
         // The defaults, but they must never be lost: a server has to prove that it is the one named.
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!authorities.empty()) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        }
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
@@ -109,6 +123,7 @@ private:
 
     std::string url;
     HttpOptions options;
+    std::string authorities;
 };
 
 HttpRequest::HttpRequest(std::string url, HttpOptions options)
@@ -117,6 +132,10 @@ HttpRequest::HttpRequest(std::string url, HttpOptions options)
 
 HttpRequest::~HttpRequest() {
     transfer->cancelled = true;
+}
+
+void HttpRequest::TrustOnlyForThisRun(std::string authoritiesFile) {
+    RunState<TrustedAuthorities>().file = std::move(authoritiesFile);
 }
 
 const HttpResponse& HttpRequest::Response() const {

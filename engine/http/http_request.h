@@ -1,5 +1,5 @@
 // One HTTP GET, carried out in the background and polled by its owner. Dropping it cancels it. Only http and https are
-// fetched, also through redirects, and certificates are checked.
+// fetched, or https alone when asked, also through redirects, and certificates are checked.
 #pragma once
 
 #include <map>
@@ -14,10 +14,16 @@ inline bool IsWebAddress(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
+inline bool IsSecureWebAddress(std::string_view url) {
+    return url.starts_with("https://");
+}
+
 struct HttpOptions {
     std::map<std::string, std::string> headers;
     double timeoutSeconds = 30;
     size_t maxBodySize = 1 << 20;
+    // Nothing over plain http, not even a redirect's target.
+    bool secureOnly = false;
 };
 
 struct HttpResponse {
@@ -46,6 +52,10 @@ public:
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
     ~HttpRequest();
+
+    // From now on in this run, servers are trusted only when an authority in this PEM file vouches for them, in place
+    // of the system's authorities: for tests that serve over TLS on loopback.
+    static void TrustOnlyForThisRun(std::string authoritiesFile);
 
     bool IsDone() const { return task.IsDone(); }
     Routine Done() const { return task.Done(); }

@@ -8,7 +8,7 @@ namespace {
 
 std::string ReadUrl(ConfigReader& in, std::string_view key) {
     std::string url = in.String(key);
-    in.Require(url.empty() || IsWebAddress(url), key, "must be empty or an http or https address");
+    in.Require(url.empty() || IsSecureWebAddress(url), key, "must be empty or an https address");
     return url;
 }
 

@@ -12,7 +12,8 @@ struct MaelinConfig {
     bool enable = true;
     // Off, only the built-in and cached videos are used.
     bool online = true;
-    // Both end in "/configs". The second serves the builds for Cafe Bazaar and Myket.
+    // Only https, like the download path. Both end in "/configs"; the second serves the builds for Cafe Bazaar and
+    // Myket.
     std::string serverUrl;
     std::string regionalServerUrl;
     std::string defaultStorePath;

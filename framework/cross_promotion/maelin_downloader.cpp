@@ -58,7 +58,7 @@ std::string_view MaelinDownloader::GetPlatform() {
 Routine MaelinDownloader::RefreshData() {
     const std::string url = fmt::format("{}?app={}&ver={}&plt={}", GetMaelinUrl(), Config<LinkConfig>().packageId,
                                         Engine::Version(), GetPlatform());
-    HttpOptions options;
+    HttpOptions options{.secureOnly = true};
     if (!library.ETag().empty()) options.headers["If-None-Match"] = library.ETag();
     while (true) {
         const HttpRequest request(url, options);
@@ -84,7 +84,8 @@ void MaelinDownloader::OnServerAnswer(const HttpResponse& response) {
 }
 
 Routine MaelinDownloader::DownloadAds() {
-    while (IsWebAddress(library.DownloadPath())) {
+    // A save from before may hold a plain http address.
+    while (IsSecureWebAddress(library.DownloadPath())) {
         const std::optional<MaelinAdData> ad = library.GetNextAdForDownload();
         if (!ad) co_return;
         // Unless the download goes well, or the server is heard from meanwhile.
@@ -98,8 +99,9 @@ Routine MaelinDownloader::DownloadAds() {
 }
 
 Routine MaelinDownloader::Download(std::string adId) {
-    const HttpRequest request(library.DownloadPath() + adId,
-                              {.timeoutSeconds = VIDEO_TIMEOUT_SECONDS, .maxBodySize = MAX_VIDEO_SIZE});
+    const HttpRequest request(
+        library.DownloadPath() + adId,
+        {.timeoutSeconds = VIDEO_TIMEOUT_SECONDS, .maxBodySize = MAX_VIDEO_SIZE, .secureOnly = true});
     co_await request.Done();
     const HttpResponse& response = request.Response();
     if (!IsOk(response)) {

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/files/file_name.h"
+#include "engine/http/http_request.h"
 
 namespace Daub {
 namespace {
@@ -38,6 +40,14 @@ std::vector<MaelinAdData> ReadAds(const Json& list) {
     return ads;
 }
 
+// Videos come over https alone.
+std::optional<std::string> ReadDownloadPath(const Json& value) {
+    std::string path = value.get<std::string>();
+    if (IsSecureWebAddress(path)) return path;
+    Log::Warning("The cross-promotion server named a download address that is not https, and it is not used");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<MaelinServerAnswer> MaelinServerAnswer::Parse(std::string_view body) {
@@ -46,7 +56,7 @@ std::optional<MaelinServerAnswer> MaelinServerAnswer::Parse(std::string_view bod
         Expect(json.is_object());
         MaelinServerAnswer answer;
         if (json.contains("str")) answer.storePath = json["str"].get<std::string>();
-        if (json.contains("dl")) answer.downloadPath = json["dl"].get<std::string>();
+        if (json.contains("dl")) answer.downloadPath = ReadDownloadPath(json["dl"]);
         if (json.contains("ads")) answer.ads = ReadAds(json["ads"]);
         return answer;
     } catch (const std::exception&) {

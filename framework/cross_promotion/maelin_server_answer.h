@@ -11,6 +11,7 @@ namespace Daub {
 
 struct MaelinServerAnswer {
     std::optional<std::string> storePath;
+    // Only an https address.
     std::optional<std::string> downloadPath;
     // Without the entries whose id is not a plain file name.
     std::optional<std::vector<MaelinAdData>> ads;

@@ -63,6 +63,34 @@ TEST_F(HttpRequestTest, AServerWhoseCertificateIsNotTrustedIsNotAsked) {
     EXPECT_EQ(trusting.Get("/")->body, "hello");
 }
 
+TEST_F(HttpRequestTest, ASecureOnlyRequestNeverGoesOverPlainHttp) {
+    const LoopbackServer plain(Route);
+    const std::string certificate = Assets::Path("../test-certificate.pem");
+    HttpRequest::TrustOnlyForThisRun(certificate);
+    const LoopbackServer secure(
+        [&plain](const LoopbackServer::Request& request) {
+            if (request.target == "/down")
+                return LoopbackServer::Answer{.status = 302, .headers = {{"Location", plain.Url()}}};
+            return Route(request);
+        },
+        LoopbackServer::Tls{certificate, Assets::Path("../test-key.pem")});
+    const std::tuple<std::string, Result, std::string> cases[] = {
+        {secure.Url("/moved"), Result::SUCCESS, "hello"},
+        {secure.Url("/down"), Result::DATA_ERROR, ""},
+        {plain.Url(), Result::CONNECTION_ERROR, ""},
+    };
+    for (const auto& [url, result, body] : cases) {
+        const HttpRequest request(url, {.secureOnly = true});
+        EXPECT_EQ(request.Response().result, result) << url;
+        EXPECT_EQ(request.Response().body, body) << url;
+    }
+    EXPECT_TRUE(plain.Requests().empty());
+
+    // Any other request follows the same redirect.
+    EXPECT_EQ(HttpRequest(secure.Url("/down")).Response().body, "hello");
+    EXPECT_EQ(plain.Requests().size(), 1U);
+}
+
 TEST_F(HttpRequestTest, ASilentServerHoldsUpNeitherAFrameNorAQuit) {
     std::promise<void> mayAnswer;
     const LoopbackServer server([wait = mayAnswer.get_future().share()](const LoopbackServer::Request&) {

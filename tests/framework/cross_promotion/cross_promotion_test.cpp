@@ -4,9 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/assets.h"
+#include "engine/core/startup_error.h"
+#include "engine/engine.h"
+#include "engine/files/temp_dir.h"
+#include "engine/http/http_request.h"
 #include "engine/ui/text.h"
 #include "framework/cross_promotion/maelin_ad.h"
 #include "framework/cross_promotion/maelin_ad_manager.h"
+#include "framework/cross_promotion/maelin_config.h"
 #include "platform/services.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_test.h"
@@ -32,11 +37,28 @@ TEST(MaelinServerAnswer, IsRefusedWholeUnlessItIsTheExpectedJson) {
                                           testing::Field(&MaelinAdData::probability, 7)));
 }
 
+TEST(MaelinConfig, APlainHttpAddressStopsTheStart) {
+    for (const char* key : {"serverUrl", "regionalServerUrl", "defaultDownloadPath"}) {
+        const TempDir data;
+        const Engine engine(
+            {.dataDir = data.Path(), .settings = {fmt::format("cross_promotion.{}=http://a.example/", key)}});
+        try {
+            Config<MaelinConfig>();
+            ADD_FAILURE() << key;
+        } catch (const SettingError& error) {
+            EXPECT_EQ(error.what(), fmt::format("cross_promotion.json: {} must be empty or an https address", key));
+        }
+    }
+}
+
 class CrossPromotionTest : public GameTest {
 protected:
     CrossPromotionTest() {
         options.settings = {"app.ads=false", "cross_promotion.serverUrl=" + server.Url("/configs")};
-        options.prepare = [this] { ProvideService<AnalyticsClient>(analytics); };
+        options.prepare = [this] {
+            ProvideService<AnalyticsClient>(analytics);
+            HttpRequest::TrustOnlyForThisRun(CERTIFICATE);
+        };
         Serve(List("one"), Video());
     }
 
@@ -69,7 +91,8 @@ protected:
     }
     std::string VideoPath(const std::string& adId) const { return dataDir.Path() + "/Maelin/" + adId; }
 
-    LoopbackServer server{nullptr};
+    inline static const std::string CERTIFICATE = Assets::Path("../test-certificate.pem");
+    LoopbackServer server{nullptr, LoopbackServer::Tls{CERTIFICATE, Assets::Path("../test-key.pem")}};
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
 };
 
@@ -123,15 +146,25 @@ TEST_F(CrossPromotionTest, AnswersThatBringNoListChangeNothing) {
     }
 }
 
-TEST_F(CrossPromotionTest, DownloadsComeOnlyFromTheWeb) {
-    for (const std::string downloadPath : {"file:///etc/", "ftp://127.0.0.1/", "/etc/"}) {
-        Serve({.body = fmt::format(R"({{"dl":"{}","ads":[{{"adId":"passwd","gId":"hop"}}]}})", downloadPath)}, Video());
+TEST_F(CrossPromotionTest, VideosComeOnlyOverHttps) {
+    const LoopbackServer plain([](const LoopbackServer::Request&) { return Video(); });
+    const Answer toPlain{.status = 302, .headers = {{"Location", plain.Url("/videos/passwd")}}};
+    const std::pair<std::string, Answer> cases[] = {
+        {"file:///etc/", Video()},        {"ftp://127.0.0.1/", Video()},         {"/etc/", Video()},
+        {plain.Url("/videos/"), Video()}, {server.Url("/redirected/"), toPlain},
+    };
+    for (const auto& [downloadPath, video] : cases) {
+        Serve({.body = fmt::format(R"({{"dl":"{}","ads":[{{"adId":"passwd","gId":"hop"}}]}})", downloadPath)}, video);
         Restart();
         Play("enter\nwait 8");
         EXPECT_FALSE(std::filesystem::exists(VideoPath("passwd"))) << downloadPath;
         EXPECT_FALSE(IsShown("MaelinAd"));
     }
-    EXPECT_THAT(Targets(), testing::Each(StartsWith("/configs?")));
+    EXPECT_TRUE(plain.Requests().empty());
+    EXPECT_THAT(Targets(), testing::Each(testing::AnyOf(StartsWith("/configs?"), StartsWith("/redirected/"))));
+    EXPECT_EQ(std::ranges::count_if(
+                  log.warnings, [](const std::string& line) { return line.find("not https") != std::string::npos; }),
+              4);
 }
 
 TEST_F(CrossPromotionTest, ItKeepsAskingUntilTheServerIsThere) {
