@@ -55,6 +55,15 @@ void MaelinAdManager::OnStart() {
     if (ad) ad->Object().SetActive(false);
 }
 
+const SceneObject* MaelinAdManager::UpcomingCard() {
+    if (!instance || !instance->IsCardDue()) return nullptr;
+    const bool mayHaveVideo =
+        instance->library.HasAdToShow() || (instance->downloader && instance->downloader->IsDownloading());
+    if (!mayHaveVideo) return nullptr;
+    const MaelinAd* card = instance->ad ? instance->ad.Get() : FindCard();
+    return card ? &card->Object() : nullptr;
+}
+
 bool MaelinAdManager::IsCardDue() const {
     if (!App::IsCrossPromotionEnabled() || App::IsRecordMode()) return false;
     const bool takesTurnsWithBanner = App::GetTargetStore() == App::Store::GOOGLE_PLAY && App::AreBannerAdsEnabled();

@@ -20,6 +20,9 @@ public:
     static void ShowAd() { instance->SetCardVisible(true); }
     static void HideAd() { instance->SetCardVisible(false); }
 
+    // The card that may come up before this level's first touch, for the view to keep clear of; null when none will.
+    static const SceneObject* UpcomingCard();
+
     static void OnImpression(const MaelinAdData& shown);
     void OnClick(const MaelinAdData& shown);
 

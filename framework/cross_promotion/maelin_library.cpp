@@ -152,8 +152,12 @@ std::optional<MaelinAdData> MaelinLibrary::GetNextAdForDownload() const {
     return best ? std::optional(*best) : std::nullopt;
 }
 
+bool MaelinLibrary::HasAdToShow() const {
+    return std::ranges::any_of(maelinAdDataList, IsAdAvailableToShow);
+}
+
 std::optional<MaelinAdData> MaelinLibrary::GetNextAdForShow() const {
-    if (std::ranges::none_of(maelinAdDataList, IsAdAvailableToShow)) return std::nullopt;
+    if (!HasAdToShow()) return std::nullopt;
     // As floats, whose sum no server can make overflow.
     std::vector<float> weights;
     for (const MaelinAdData& ad : maelinAdDataList) {

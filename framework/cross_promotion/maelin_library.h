@@ -25,6 +25,8 @@ public:
     std::optional<MaelinAdData> GetNextAdForDownload() const;
     // A weighted draw among those that have theirs.
     std::optional<MaelinAdData> GetNextAdForShow() const;
+    // Whether there is one to draw, without a draw.
+    bool HasAdToShow() const;
 
     // Relative to the assets and to the data folder.
     static std::string VideoName(const std::string& adId) { return "Maelin/" + adId; }

@@ -8,7 +8,11 @@
 #include "engine/engine.h"
 #include "engine/files/temp_dir.h"
 #include "engine/http/http_request.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/screen_mapping.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/cross_promotion/maelin_ad.h"
 #include "framework/cross_promotion/maelin_ad_manager.h"
 #include "framework/cross_promotion/maelin_config.h"
@@ -202,6 +206,32 @@ TEST_F(CrossPromotionTest, WhatIsNotPlainVideoLeavesTheCardHidden) {
     }
     EXPECT_THAT(Targets(), testing::Not(testing::Contains(StartsWith("/leak"))));
     EXPECT_EQ(Events("Maelin:hop:Ready").size(), 3U);
+}
+
+TEST_F(CrossPromotionTest, TheCardKeepsClearOfTheMazeInEveryFormat) {
+    const std::pair<Vec2i, Margin> formats[] = {
+        {{540, 960}, {}}, {{576, 1280}, {}}, {{576, 1280}, {.top = 60, .bottom = 30}}};
+    for (const auto& [size, insets] : formats) {
+        SCOPED_TRACE(size.y + insets.top);
+        options.size = size;
+        options.safeInsets = insets;
+        Restart();
+        Play("enter\nconsole level 6\nenter\nuntil shown MaelinAd");
+        const SceneObject& card = ObjectView::Require("MaelinAd");
+        const Rect cardRect = ScreenMapping::Of(card).ToScreen(card.GetRect().LocalRect());
+
+        const Bounds slab = ObjectView::Require("Rim").Get<MeshRenderer>().WorldBounds();
+        Bounds onScreen{.min = Vec3(INFINITY), .max = Vec3(-INFINITY)};
+        for (const float x : {slab.min.x, slab.max.x}) {
+            for (const float y : {slab.min.y, slab.max.y}) {
+                for (const float z : {slab.min.z, slab.max.z})
+                    onScreen.Include(Camera::Main()->WorldToScreen({x, y, z}));
+            }
+        }
+        const Rect mazeRect{Vec2(onScreen.min), Vec2(onScreen.Size())};
+        EXPECT_FALSE(Overlap(cardRect, mazeRect))
+            << "the card's top " << cardRect.Max().y << ", the maze's foot " << mazeRect.min.y;
+    }
 }
 
 TEST_F(CrossPromotionTest, OnGooglePlayItTakesTurnsWithTheBannerUnlessTheIncrementIsZero) {
