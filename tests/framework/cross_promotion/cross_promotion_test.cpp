@@ -13,6 +13,7 @@
 #include "engine/ui/screen_mapping.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/core/save/game_save.h"
 #include "framework/cross_promotion/maelin_ad.h"
 #include "framework/cross_promotion/maelin_ad_manager.h"
 #include "framework/cross_promotion/maelin_config.h"
@@ -169,6 +170,27 @@ TEST_F(CrossPromotionTest, VideosComeOnlyOverHttps) {
     EXPECT_EQ(std::ranges::count_if(
                   log.warnings, [](const std::string& line) { return line.find("not https") != std::string::npos; }),
               4);
+}
+
+TEST_F(CrossPromotionTest, APlainHttpAddressKeptFromBeforeIsNotUsed) {
+    const LoopbackServer plain([](const LoopbackServer::Request&) { return Video(); });
+    Serve({.status = 304}, Video());
+    Play("wait 1");
+    GameSave save(GameSave::Type::WRITE, MaelinLibrary::SAVE_FILE_VERSION);
+    for (const std::string& text : {std::string(), plain.Url("/videos/"), std::string("v1")}) save.WriteString(text);
+    save.WriteBool(true);
+    save.WriteInt(1);
+    save.WriteString("one");
+    save.WriteInt(1);
+    for (const char* text : {"Hop", "hop", "hop"}) save.WriteString(text);
+    save.WriteBool(false);
+    save.WriteInt(0);
+    save.Save(MaelinLibrary::SAVE_FILE_NAME);
+
+    Restart();
+    Play("enter\nwait 8");
+    EXPECT_TRUE(plain.Requests().empty());
+    EXPECT_FALSE(IsShown("MaelinAd"));
 }
 
 TEST_F(CrossPromotionTest, ItKeepsAskingUntilTheServerIsThere) {
