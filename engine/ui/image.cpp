@@ -5,7 +5,6 @@
 namespace Daub {
 namespace {
 
-constexpr float REFERENCE_PIXELS_PER_UNIT = 100;
 // How far a sliced image may reach into the clear space around its sprite, in texels.
 constexpr float MAX_FRINGE = 6;
 
@@ -29,10 +28,6 @@ std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBor
 }
 
 }  // namespace
-
-void Image::SetCornerRadius(float radius) {
-    pixelsPerUnitMultiplier = sprite.border.left * REFERENCE_PIXELS_PER_UNIT / (sprite.pixelsPerUnit * radius);
-}
 
 Rect Image::FilledPart(Rect whole) const {
     if (fill != Fill::HORIZONTAL && fill != Fill::VERTICAL) return whole;

@@ -21,6 +21,9 @@ public:
     float outlineDrop = 0;
     Color outlineColor = Colors::BLACK;
 
+    // A sliced sprite of this many pixels per unit, at multiplier 1, is drawn one unit a pixel.
+    static constexpr float REFERENCE_PIXELS_PER_UNIT = 100;
+
     // Stretches only the middle, and draws the sprite's border at 100 / (pixels per unit x multiplier) units a pixel.
     bool sliced = false;
     float pixelsPerUnitMultiplier = 1;
@@ -36,8 +39,6 @@ public:
     const Sprite& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     // The part of the rectangle that a bar covers.
     Rect FilledRect() const { return FilledPart(LocalRect()); }
-    // Sets the multiplier that draws a sliced sprite's corners this large.
-    void SetCornerRadius(float radius);
 
     void BuildMesh(UiMesh& mesh) const override;
 

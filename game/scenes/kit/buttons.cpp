@@ -33,9 +33,9 @@ Node ButtonIcon(std::string_view sprite, float size) {
 // UiButton gives the layers their places and their corners, and SkinColor their colours.
 Node Skinned(std::string name, Color color, float roundness, float bevel, std::vector<Node> decorations) {
     const auto layer = [](const char* layerName) {
-        return RoundedRim(layerName, Theme::INK, FULLY_ROUND).Do(Floating());
+        return RoundedSkinLayer(layerName, Theme::INK, false).Do(Floating());
     };
-    Node top = Rounded("Top", color, FULLY_ROUND).Children(std::move(decorations));
+    Node top = RoundedSkinLayer("Top", color).Children(std::move(decorations));
     return Group(std::move(name), BUTTON_SIZE,
                  {layer("Outline").Fill(Margin::All(-Theme::OUTLINE)), layer("Bevel"), layer("TopStroke").Child(top)})
         .Set<UiButton>([=](UiButton& skin) {

@@ -1,6 +1,7 @@
 #include "game/scenes/kit/shapes.h"
 
 #include "engine/ui/sprite_atlas.h"
+#include "framework/core/ui/image_ppu_modifier.h"
 #include "framework/core/ui/ui_decorations.h"
 #include "game/scenes/kit/containers.h"
 
@@ -14,13 +15,19 @@ constexpr float SHADOW_DROP = 14;
 constexpr float SHADOW_BORDER = 64;
 constexpr float RAYS_PERIOD = 18;
 
-Node Sliced(std::string name, std::string_view spriteName, Color color, float radius, bool drawsCenter) {
-    return Plain(std::move(name), color).Set<Image>([=, sprite = FindSprite(spriteName)](Image& image) {
+Node Sliced(std::string name, const Sprite& sprite, Color color, bool drawsCenter) {
+    return Plain(std::move(name), color).Set<Image>([=](Image& image) {
         image.sprite = sprite;
         image.sliced = true;
         image.drawsCenter = drawsCenter;
-        image.SetCornerRadius(radius);
     });
+}
+
+// The sprite is drawn at the density that makes its border, and so its corners, `radius` units wide at any size.
+Node Sliced(std::string name, std::string_view spriteName, Color color, float radius, bool drawsCenter) {
+    const Sprite sprite = FindSprite(spriteName);
+    const float density = sprite.border.left * Image::REFERENCE_PIXELS_PER_UNIT / (sprite.pixelsPerUnit * radius);
+    return Sliced(std::move(name), sprite, color, drawsCenter).With<ImagePpuModifier>(density);
 }
 
 }  // namespace
@@ -66,6 +73,10 @@ Node Rounded(std::string name, Color color, float radius) {
 
 Node RoundedRim(std::string name, Color color, float radius) {
     return Sliced(std::move(name), "shape-rounded", color, radius, false);
+}
+
+Node RoundedSkinLayer(std::string name, Color color, bool drawsCenter) {
+    return Sliced(std::move(name), FindSprite("shape-rounded"), color, drawsCenter);
 }
 
 Node RoundedArea(std::string name, Color color, float radius) {

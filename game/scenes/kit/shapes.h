@@ -21,13 +21,16 @@ Node Knob(std::string name, float diameter);
 // The game's name between two splats, for the strip that waits for a banner.
 Node Wordmark(std::string name = "Wordmark");
 
-// These three fill their parent, unless they are given a size.
+// These three fill their parent, unless they are given a size. The corners of a rounded one keep their radius when it
+// changes size, and shrink only where they would not fit.
 Node Plain(std::string name, Color color);
 Node Rounded(std::string name, Color color, float radius);
 // Only the edge of a rounded shape, as wide as the radius: for a layer whose middle the next one covers.
 Node RoundedRim(std::string name, Color color, float radius);
 // A large, opaque Rounded that is cheaper to draw, since its child "Middle" needs no texture.
 Node RoundedArea(std::string name, Color color, float radius);
+// A rounded shape whose corners its owner sets from its size, as a button's skin does.
+Node RoundedSkinLayer(std::string name, Color color, bool drawsCenter = true);
 
 // A soft shadow below its parent.
 Node DropShadow();

@@ -130,9 +130,12 @@ TEST_F(WidgetsTest, AClockLeavesOutWholeDaysAndStopsAtZero) {
 }
 
 TEST_F(WidgetsTest, CornersFollowTheSize) {
-    const Node outline = Rounded("Outline", {}, 1).Size({400, 200}).With<RoundedOutline>("..");
-    SceneObject& box = Show(
-        Rounded("Box", {}, 1).Size({300, 100}).Child(outline).With<RoundedImage>(0.5F).With<ImagePpuModifier>(2.0F));
+    const Node outline = RoundedSkinLayer("Outline", {}).Size({400, 200}).With<RoundedOutline>("..");
+    SceneObject& box = Show(RoundedSkinLayer("Box", {})
+                                .Size({300, 100})
+                                .Child(outline)
+                                .With<RoundedImage>(0.5F)
+                                .With<ImagePpuModifier>(2.0F));
     const auto& image = box.Get<Image>();
     EXPECT_FLOAT_EQ(image.pixelsPerUnitMultiplier, 4);
     EXPECT_FLOAT_EQ(box.Child<Image>("Outline").pixelsPerUnitMultiplier, 2);
