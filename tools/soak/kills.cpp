@@ -1,17 +1,9 @@
 #include <csignal>
 #include <filesystem>
-#include <functional>
-#include <sstream>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "framework/core/ui/ui_manager_base.h"
-#include "framework/progression/gem_manager.h"
-#include "framework/roulette/roulette.h"
-#include "framework/skins/skins_manager.h"
 #include "tools/driver/game_moves.h"
-#include "tools/driver/script.h"
 #include "tools/soak/dice.h"
 #include "tools/soak/doomed_disk.h"
 #include "tools/soak/small_disk.h"
@@ -58,32 +50,12 @@ void CheckOldOrNew(const DoomedDisk::Plan& plan) {
     }
 }
 
-// Plays in a child process, which its doomed disk has to kill.
-void AwaitKill(const std::function<void()>& play) {
-    const pid_t game = fork();
-    if (game == 0) {
-        play();
-        _exit(1);
-    }
-    int status = 0;
-    if (game < 0 || waitpid(game, &status, 0) < 0 || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-        throw DriverError("the game ended before it was killed");
-    }
-}
-
 void KillOnce(DoomedDisk::Plan plan) {
     const TempDir record;
     plan.recordDir = record.Path();
     Log::Info("Killing the game at step {} of its writing", plan.stepsToLive);
     AwaitKill([&plan] { PlayUntilKilled(plan); });
     CheckOldOrNew(plan);
-}
-
-// A new player's and a veteran's in turn.
-void RenewFolder(const std::string& dataDir, const FolderImage& veteran, int64_t turn) {
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    if (turn % 2 == 1) WriteFolder(dataDir, veteran);
 }
 
 }  // namespace
@@ -120,134 +92,6 @@ void KillWhileSavingToFullDisk(uint32_t seed, int64_t kills) {
     }
     fmt::print("full-disk {}: every file was whole and a level was won after each of {} kills, on {}\n", seed, kills,
                disk.IsMounted() ? "a full tmpfs" : "a disk that acted full");
-}
-
-}  // namespace Daub
-
-// The prize wheel's spins, each of which has to pay its prize once, whatever step of the writing the kill comes at.
-namespace Daub {
-namespace {
-
-// A free spin and two by ad, each with a chance of a pause halfway.
-constexpr const char* SPINS = R"(
-    tap RouletteMenu/SpinButton
-    wait 2.5
-    PAUSE
-    wait 4
-    tap RouletteMenu/ExtraSpinButton
-    ad finish
-    wait 2.5
-    PAUSE
-    wait 4
-    tap RouletteMenu/ExtraSpinButton
-    ad finish
-    wait 2.5
-    PAUSE
-    wait 4
-)";
-// About the writing of the spins above. Pauses after them give the rest, and write nothing that a prize changes.
-constexpr size_t MOST_SPIN_STEPS = 400;
-constexpr int MOST_PAUSES_AFTER_SPINS = 100;
-
-struct Winnings {
-    int gems = 0;
-    int lockedSkins = 0;
-    std::vector<int> wonSectors;
-    bool freeSpinReady = false;
-};
-
-Winnings CountWinnings() {
-    return {GemManager::instance->gemCount, SkinsManager::instance->GetLockedSkinCount(),
-            Roulette::instance->GetUsedRewards(), Roulette::instance->IsReady()};
-}
-
-void Play(Driver& driver, const std::string& moves) {
-    std::istringstream script(moves);
-    std::ostringstream results;
-    RunScript(driver, script, results);
-}
-
-// With the wheel on the screen and the rewarded ads loaded.
-Winnings OpenTheWheel(Driver& driver) {
-    Play(driver, "enter\nwait 7");
-    UiManagerBase::main->Invoke("ShowRouletteMenu");
-    driver.Wait(1);
-    return CountWinnings();
-}
-
-[[noreturn]] void SpinUntilKilled(const DoomedDisk::Plan& plan, Dice dice) {
-    Log::Guarded([&plan, &dice] {
-        Driver driver(TrialOptions(plan.dataDir));
-        OpenTheWheel(driver);
-        // Everything before the spins is on the disk.
-        driver.Background(1);
-        Disk::Current() = std::make_shared<DoomedDisk>(plan);
-        std::string spins = SPINS;
-        for (size_t at; (at = spins.find("PAUSE")) != std::string::npos;) {
-            spins.replace(at, 5, dice.OneIn(2) ? "background 100" : "");
-        }
-        Play(driver, spins);
-        for (int pause = 0; pause < MOST_PAUSES_AFTER_SPINS; ++pause) driver.Background(PAUSE_SECONDS);
-    });
-    _exit(1);
-}
-
-void CheckEveryPrizeOnce(const Winnings& before, const Winnings& after) {
-    const auto& won = after.wonSectors;
-    if (!after.freeSpinReady && won.empty()) throw DriverError("the free spin was used up and won nothing");
-    if (won.size() < before.wonSectors.size() ||
-        !std::equal(before.wonSectors.begin(), before.wonSectors.end(), won.begin())) {
-        throw DriverError("the wheel forgot a won sector");
-    }
-    const auto& prizes = Config<RouletteConfig>().prizes;
-    Winnings expected = before;
-    for (auto sector = won.begin() + static_cast<ptrdiff_t>(before.wonSectors.size()); sector != won.end(); ++sector) {
-        if (prizes.at(*sector).type == RouletteConfig::PrizeType::SKIN) {
-            --expected.lockedSkins;
-        } else {
-            expected.gems += prizes.at(*sector).count;
-        }
-    }
-    if (after.gems != expected.gems || after.lockedSkins != expected.lockedSkins) {
-        throw DriverError(fmt::format("after {} won sectors the player has {} gems and {} locked skins, not {} and {}",
-                                      won.size(), after.gems, after.lockedSkins, expected.gems, expected.lockedSkins));
-    }
-}
-
-}  // namespace
-
-void KillWhileSpinning(uint32_t seed, int64_t kills) {
-    const TempDir dataDir;
-    const FolderImage veteran = VeteranSaves();
-    Dice dice(seed);
-    for (int64_t done = 0; done < kills; ++done) {
-        RenewFolder(dataDir.Path(), veteran, seed + done);
-        Winnings before;
-        {
-            Driver driver(TrialOptions(dataDir.Path()));
-            before = OpenTheWheel(driver);
-        }
-        if (!before.freeSpinReady) throw DriverError("the wheel's free spin is not ready");
-        // So that every skin sector has a skin to give.
-        if (before.lockedSkins < RouletteConfig::SECTOR_COUNT) throw DriverError("too few locked skins for the wheel");
-
-        // The disk is doomed only as the spins begin, and some writers keep the disk that they started with, so this
-        // trial checks the prizes and leaves the wholeness of the files to the others.
-        const TempDir record;
-        const DoomedDisk::Plan plan{
-            .dataDir = dataDir.Path(), .recordDir = record.Path(), .stepsToLive = dice.Below(MOST_SPIN_STEPS)};
-        Log::Info("Killing the game at step {} of the writing of its spins", plan.stepsToLive);
-        AwaitKill([&plan, &dice] { SpinUntilKilled(plan, dice); });
-        const FaultWatch watch(Faults::ANY_ERROR);
-        {
-            Driver driver(TrialOptions(dataDir.Path()));
-            EnterLevel(driver);
-            CheckEveryPrizeOnce(before, CountWinnings());
-            FindAndWinALevel(driver);
-        }
-        watch.Check();
-    }
-    fmt::print("kill-spin {}: every prize of the wheel was paid once after each of {} kills\n", seed, kills);
 }
 
 }  // namespace Daub

@@ -3,17 +3,13 @@
 // to be in the wallet, and none may be paid twice.
 #include <array>
 #include <csignal>
-#include <filesystem>
-#include <sstream>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "framework/progression/gem_manager.h"
 #include "framework/progression/level_manager.h"
 #include "game/game_manager.h"
 #include "tools/driver/game_state.h"
-#include "tools/driver/script.h"
 #include "tools/soak/dice.h"
 #include "tools/soak/soak.h"
 #include "tools/soak/trial_game.h"
@@ -34,12 +30,6 @@ struct AtTheKill {
     bool won = false;
 };
 
-void Run(Driver& driver, const std::string& commands) {
-    std::istringstream script(commands);
-    std::ostringstream results;
-    RunScript(driver, script, results);
-}
-
 int Gems(const Driver& driver) {
     return std::stoi(StateField(driver, "gems"));
 }
@@ -52,13 +42,13 @@ bool IsWon() {
     Log::Guarded([&] {
         Dice dice(seed);
         Driver driver(TrialOptions(dataDir, seed));
-        Run(driver, "enter");
+        Play(driver, "enter");
         AtTheKill known{.bonusLevel = static_cast<int>(dice.Below(LevelManager::instance->GetBonusLevelCount())) + 1};
-        Run(driver, fmt::format("console bonus {}\nenter", known.bonusLevel));
+        Play(driver, fmt::format("console bonus {}\nenter", known.bonusLevel));
         known.gemsBefore = Gems(driver);
         for (size_t pauses = dice.Below(MOST_PAUSES); !known.won; --pauses) {
             for (size_t swipes = dice.Below(MOST_SWIPES_PER_PAUSE) + 1; swipes > 0 && !IsWon(); --swipes) {
-                Run(driver, std::string("swipe ") + dice.Pick(DIRECTIONS));
+                Play(driver, std::string("swipe ") + dice.Pick(DIRECTIONS));
             }
             known.won = IsWon();
             if (pauses == 0) break;
@@ -75,19 +65,16 @@ bool IsWon() {
 AtTheKill KillWhilePaused(const std::string& dataDir, uint32_t seed) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw DriverError("no pipe to the game");
-    const pid_t game = fork();
-    if (game == 0) {
+    AwaitKill([&] {
         close(pipeEnds[0]);
         PlayBonusLevelUntilKilled(dataDir, seed, pipeEnds[1]);
-    }
+    });
+    // The game wrote what it knew, small enough to wait in the pipe, just before it was killed.
     close(pipeEnds[1]);
     AtTheKill known;
     const bool told = read(pipeEnds[0], &known, sizeof known) == sizeof known;
     close(pipeEnds[0]);
-    int status = 0;
-    if (game < 0 || waitpid(game, &status, 0) < 0 || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL || !told) {
-        throw DriverError("the game ended before it was killed");
-    }
+    if (!told) throw DriverError("the game was killed before it told what it knew");
     return known;
 }
 
@@ -95,12 +82,12 @@ void CheckEveryGemOnce(const std::string& dataDir, const AtTheKill& known) {
     const FaultWatch watch(FaultWatch::Faults::ANY_ERROR);
     {
         Driver driver(TrialOptions(dataDir));
-        Run(driver, "enter");
+        Play(driver, "enter");
         const int balance = Gems(driver);
         if (balance != known.gemsAtPause) {
             throw DriverError(fmt::format("the wallet holds {} gems, and {} at the pause", balance, known.gemsAtPause));
         }
-        Run(driver, fmt::format("console bonus {}\nenter\nsolve", known.bonusLevel));
+        Play(driver, fmt::format("console bonus {}\nenter\nsolve", known.bonusLevel));
         // A won level is played afresh, and pays all over again.
         const int paidBefore = known.won ? 0 : known.gemsAtPause - known.gemsBefore;
         const int expected = balance - paidBefore + GemManager::instance->currentLevelGemsCollected;
@@ -120,9 +107,7 @@ void KillWhilePausedInABonusLevel(uint32_t seed, int64_t kills) {
     int64_t gemsKept = 0;
     for (int64_t done = 0; done < kills; ++done) {
         const uint32_t round = seed + static_cast<uint32_t>(done);
-        std::filesystem::remove_all(dataDir.Path());
-        std::filesystem::create_directories(dataDir.Path());
-        if (round % 2 == 1) WriteFolder(dataDir.Path(), veteran);
+        RenewFolder(dataDir.Path(), veteran, round);
         const AtTheKill known = KillWhilePaused(dataDir.Path(), round);
         Log::Info("Killed in bonus level {} with {} gems picked up", known.bonusLevel,
                   known.gemsAtPause - known.gemsBefore);

@@ -1,7 +1,11 @@
 #include "tools/soak/trial_game.h"
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "framework/daily/daily.h"
 #include "framework/daily/daily_reward.h"
@@ -50,9 +54,7 @@ FolderImage VeteranSaves() {
     const TempDir dataDir;
     {
         Driver driver(TrialOptions(dataDir.Path()));
-        std::istringstream script(VETERAN_SCRIPT);
-        std::ostringstream results;
-        RunScript(driver, script, results);
+        Play(driver, VETERAN_SCRIPT);
         Daily::instance->dailyReward->Init();
     }
     return ReadFolder(dataDir.Path());
@@ -76,6 +78,30 @@ FaultWatch::FaultWatch(Faults faults)
 
 void FaultWatch::Check() const {
     if (!firstFault.empty()) throw DriverError("the game logged: " + firstFault);
+}
+
+void Play(Driver& driver, const std::string& commands) {
+    std::istringstream script(commands);
+    std::ostringstream results;
+    RunScript(driver, script, results);
+}
+
+void AwaitKill(const std::function<void()>& play) {
+    const pid_t game = fork();
+    if (game == 0) {
+        play();
+        _exit(1);
+    }
+    int status = 0;
+    if (game < 0 || waitpid(game, &status, 0) < 0 || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        throw DriverError("the game ended before it was killed");
+    }
+}
+
+void RenewFolder(const std::string& dataDir, const FolderImage& veteran, int64_t turn) {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    if (turn % 2 == 1) WriteFolder(dataDir, veteran);
 }
 
 void ProvePlayable(const std::string& dataDir, FaultWatch::Faults faults, const AfterWin& afterWin) {

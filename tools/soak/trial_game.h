@@ -1,6 +1,7 @@
 // The game as the trials run it, and the saves that they start from.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tools/driver/driver.h"
@@ -35,6 +36,15 @@ private:
 };
 
 using AfterWin = std::function<void(Driver&)>;
+
+// Runs driver commands, one a line, and drops what they print.
+void Play(Driver& driver, const std::string& commands);
+
+// Plays in a child process, which has to be killed by SIGKILL, or throws.
+void AwaitKill(const std::function<void()>& play);
+
+// Empties the folder, and on odd turns puts the veteran's saves in it: a new player's and a veteran's in turn.
+void RenewFolder(const std::string& dataDir, const FolderImage& veteran, int64_t turn);
 
 // Starts the game, wins a level and quits, or throws.
 void ProvePlayable(const std::string& dataDir, FaultWatch::Faults faults, const AfterWin& afterWin = nullptr);
