@@ -22,12 +22,7 @@ constexpr Ticks FIRST_NOTIFICATION_DELAY = TICKS_PER_HOUR;
 constexpr Ticks TEST_WAIT = 30 * TICKS_PER_SECOND;
 constexpr Ticks TEST_WAIT_AFTER_START = 20 * TICKS_PER_SECOND;
 
-// The state as "roulette.bin" holds it, which a spin's record holds too.
-struct WheelState {
-    Ticks nextTime = 0;
-    int waitCycleCount = 0;
-    std::vector<int> usedIndices;
-};
+using WheelState = Roulette::WheelState;
 
 std::optional<WheelState> ReadState(GameSave& save) {
     const std::optional<Ticks> time = save.ReadTime();
@@ -96,11 +91,14 @@ bool Roulette::ReadFile() {
     GameSave save(GameSave::Type::READ);
     save.Load(SAVE_FILE_NAME);
     std::optional<WheelState> state = ReadState(save);
-    if (!state) return false;
-    nextTime = state->nextTime;
-    waitCycleCount = state->waitCycleCount;
-    usedIndices = std::move(state->usedIndices);
-    return true;
+    if (state) Adopt(std::move(*state));
+    return state.has_value();
+}
+
+void Roulette::Adopt(WheelState state) {
+    nextTime = state.nextTime;
+    waitCycleCount = state.waitCycleCount;
+    usedIndices = std::move(state.usedIndices);
 }
 
 void Roulette::Save() const {
@@ -127,13 +125,11 @@ void Roulette::LoadSpin() {
     owed = std::move(prize);
     gemsBeforeOwed = gemsBefore;
     if (!IsAhead(*state, {nextTime, waitCycleCount, usedIndices})) return;
-    nextTime = state->nextTime;
-    waitCycleCount = state->waitCycleCount;
-    usedIndices = std::move(state->usedIndices);
+    Adopt(std::move(*state));
     Save();
 }
 
-// Written and waited for before the wheel's own file, which a kill may then leave behind.
+// While a prize is owed, written and waited for before the wheel's own file, which a kill may then leave behind.
 bool Roulette::SaveSpin() const {
     GameSave save(GameSave::Type::WRITE, SPIN_FILE_VERSION);
     save.WriteBool(owed.has_value());

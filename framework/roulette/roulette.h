@@ -24,6 +24,13 @@ struct RoulettePrize {
 
 class Roulette final : public Component {
 public:
+    // The state as "roulette.bin" holds it, which a spin's record holds too.
+    struct WheelState {
+        Ticks nextTime = 0;
+        int waitCycleCount = 0;
+        std::vector<int> usedIndices;
+    };
+
     using Prize = RoulettePrize;
     using PrizeType = RouletteConfig::PrizeType;
     using PrizeData = RouletteConfig::PrizeData;
@@ -69,6 +76,7 @@ private:
     void Load();
     bool ReadFile();
     void Save() const;
+    void Adopt(WheelState state);
     void LoadSpin();
     bool SaveSpin() const;
     void StartWait();
