@@ -13,9 +13,10 @@ eventually dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.f
 # Notifications keep out of the night, so the game lives in a time zone where it is now just past noon.
 export TZ=DAUB$(($(date -u +%-H) - 12))
 # In test mode the next free spin, and its reminder, come half a minute after a spin. The player spins a little in the
-# past, so that the reminder is due soon after the game starts.
+# past, so that the reminder is due soon after the game starts, but not so soon that a busy machine starts the game
+# only after it: a reminder whose time has passed is dropped at the start.
 data=$scratch/data
-"$build/daub-drive" --data-dir "$data" --now "$(date -d '20 seconds ago' +%FT%T)" --set roulette.testMode=true \
+"$build/daub-drive" --data-dir "$data" --now "$(date -d '10 seconds ago' +%FT%T)" --set roulette.testMode=true \
     2>/dev/null <<'SCRIPT'
 enter
 console level 12
