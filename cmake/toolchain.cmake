@@ -20,3 +20,9 @@ find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
+
+# Every program and library of the sanitizer build carries the runtime's options.
+if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+  add_library(daub_sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+  link_libraries(daub_sanitizer_options)
+endif()
