@@ -22,9 +22,13 @@ void AdBar::Start() {
     Object().SetLocalPosition({Vec2(Object().LocalPosition()), DEPTH});
 }
 
+bool AdBar::HasBanner() {
+    return AdManager::AreAdsEnabled() && AdManager::AreBannerAdsEnabled() && !App::IsRecordMode();
+}
+
 void AdBar::Check() {
     if (!Object().IsActive()) return;
-    if (!AdManager::AreAdsEnabled() || !AdManager::AreBannerAdsEnabled() || App::IsRecordMode()) {
+    if (!HasBanner()) {
         Object().SetActive(false);
     } else if (!std::exchange(safeAreaInitialized, true)) {
         const float inset = Display::Current().SafeArea().min.y * SafeAreaUiElement::GetCanvasScale(Object());

@@ -7,6 +7,11 @@
 namespace Daub {
 
 class AdBar final : public Component {
+public:
+    // Whether this run shows a banner.
+    static bool HasBanner();
+
+private:
     void Start() override;
     void Check();
 

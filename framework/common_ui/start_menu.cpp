@@ -56,6 +56,10 @@ Feature FeatureOf(StartMenu::BottomButton type) {
     return {};
 }
 
+bool HasBanner() {
+    return AdManager::AreAdsEnabled() && AdManager::AreBannerAdsEnabled();
+}
+
 void SetBadge(const SceneObject& button, bool shown) {
     const SceneObject& notifications = button.Child("Notifications");
     const int last = notifications.ChildCount() - 1;
@@ -127,12 +131,9 @@ void StartMenu::CreateButtonsBar() {
 }
 
 void StartMenu::MeasureButtonsBar() {
-    buttonsBarInitialY = buttonsBar->GetRect().AnchoredPosition().y;
+    buttonsBarInitialY = RestingBarY(buttonsBar->GetRect().AnchoredPosition().y);
     buttonsBarHeight = buttonsBar->GetRect().Size().y;
-    if (!AdManager::AreAdsEnabled() || !AdManager::AreBannerAdsEnabled()) {
-        buttonsBarInitialY = BAR_Y_WITHOUT_BANNER;
-        Object().Child("BottomBar").SetActive(false);
-    }
+    if (!HasBanner()) Object().Child("BottomBar").SetActive(false);
     buttonsBarInitialY += Display::Current().safeInsets.bottom * SafeAreaUiElement::GetCanvasScale(Object());
 }
 
@@ -150,7 +151,7 @@ void StartMenu::UpdateButtons() const {
 Routine StartMenu::ShowButtonsBar(float delay) {
     PlaceButtonsBarHidden();
     if (delay > 0) co_await WaitRealtime(delay);
-    if (LevelManager::instance->commonLevelNumber < CommonUi::instance->config.startMenuMinLevel) co_return;
+    if (!HasButtonsBar()) co_return;
     Tweens::AnchoredMove(*buttonsBar, Axis::Y, buttonsBarInitialY, BAR_SLIDE_SECONDS)
         .SetEase(Ease::OUT_QUAD)
         .Unscaled();
@@ -159,6 +160,16 @@ Routine StartMenu::ShowButtonsBar(float delay) {
 void StartMenu::PlaceButtonsBarHidden() const {
     Tweens::Kill(*buttonsBar);
     buttonsBar->GetRect().SetAnchoredY(HiddenBarY());
+}
+
+bool StartMenu::HasButtonsBar() {
+    const CommonUiConfig& settings = CommonUi::instance->config;
+    return LevelManager::instance->commonLevelNumber >= settings.startMenuMinLevel &&
+           !settings.startMenuBottomButtons.empty();
+}
+
+float StartMenu::RestingBarY(float laidOutY) {
+    return HasBanner() ? laidOutY : BAR_Y_WITHOUT_BANNER;
 }
 
 float StartMenu::HiddenBarY() const {

@@ -38,6 +38,11 @@ public:
     void OnRateButtonPressed();
     void OnBottomButtonPressed(BottomButton type);
 
+    // Whether the bar of bottom buttons comes in on the current level's home screen.
+    static bool HasButtonsBar();
+    // Where the bar rests above the bottom of the safe area, for a bar laid out that high: lower without a banner.
+    static float RestingBarY(float laidOutY);
+
 private:
     void CreateButtonsBar();
     void MeasureButtonsBar();

@@ -1,9 +1,9 @@
-// On the game's camera: frames the whole maze at every level start, above the cross-promotion card when one is to come,
-// swings down to the ball while skins are previewed, and stops drawing the world while a screen hides it.
+// On the game's camera: frames the whole maze at every level start, clear of the screens that stand around it, swings
+// down to the ball while skins are previewed, and stops drawing the world while a screen hides it.
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -14,9 +14,13 @@ class CameraController final : public Component {
 public:
     void Shake(float magnitude, float duration) { StartRoutine(ShakeRoutine(magnitude, duration)); }
 
-    // In canvas units below the top of the safe area: what the rows and titles there keep for themselves. A maze that
-    // rises above the card stays below it.
-    float topBand = 0;
+    // In pixels from the bottom of the screen: the rows that the screens around a level leave to its maze.
+    struct FreeRows {
+        float bottom = 0;
+        float top = 0;
+    };
+    // Asked at every level start; the whole screen is free where it is not set.
+    std::function<FreeRows()> freeRows;
 
 private:
     void Start() override;
@@ -24,8 +28,6 @@ private:
     void LateUpdate() override;
     void OnInit();
     void FrameLevel();
-    // The distance and the point looked at that lift the maze clear of the card, or shrink it where it must.
-    std::pair<float, float> ClearOf(const SceneObject& card, Vec2 size, float distance) const;
     void OnWorldOccluded();
     void OnWorldNoLongerOccluded();
     void OnSkinPreviewStart();

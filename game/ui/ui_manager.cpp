@@ -4,8 +4,10 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/chest_room/chest_room_menu.h"
+#include "framework/common_ui/ad_bar.h"
 #include "framework/common_ui/bonus_level_group.h"
 #include "framework/common_ui/bonus_win_menu.h"
+#include "framework/common_ui/common_ui.h"
 #include "framework/common_ui/fail_menu.h"
 #include "framework/common_ui/gem_group.h"
 #include "framework/common_ui/in_game_menu.h"
@@ -111,11 +113,26 @@ bool UiManager::IsChestRoomVisible() const {
     return IsActive<ChestRoomMenu>();
 }
 
+UiManager::AroundMaze UiManager::WhatStandsAroundMaze() {
+    const LevelType kind = KindOfLevel();
+    const bool home = kind == LevelType::COMMON;
+    return {.kind = kind,
+            .startWords = home && CommonUi::instance->config.hasStartOverlay,
+            .featureBar = home && StartMenu::HasButtonsBar(),
+            .banner = AdBar::HasBanner()};
+}
+
+LevelType UiManager::KindOfLevel() {
+    if (ChallengesManager::instance->IsAnyChallengeActive()) return LevelType::CHALLENGE;
+    // A bonus level stays due through a challenge that is played in between.
+    return LevelManager::instance->bonusActivated ? LevelType::BONUS : LevelType::COMMON;
+}
+
 void UiManager::OnLevelInit() {
     InitInventory();
-    wasChallenge = ChallengesManager::instance->IsAnyChallengeActive();
-    // A bonus level stays due through a challenge that is played in between.
-    wasBonusLevel = !wasChallenge && LevelManager::instance->bonusActivated;
+    const LevelType kind = KindOfLevel();
+    wasChallenge = kind == LevelType::CHALLENGE;
+    wasBonusLevel = kind == LevelType::BONUS;
     if (wasChallenge) {
         StartRoutine(ShowChallengeStartMenu());
         EventManager::Call<Events::UI::WorldNoLongerOccluded>();

@@ -6,6 +6,7 @@
 
 #include "framework/core/events/events.h"
 #include "framework/core/ui/ui_manager_base.h"
+#include "framework/progression/level_type.h"
 
 namespace Daub {
 
@@ -15,6 +16,18 @@ class KeyGroup;
 class UiManager final : public UiManagerBase {
 public:
     static inline Ref<UiManager> instance;
+
+    // What stands around the maze of the level that starts, while it waits for the first touch and while it is
+    // played. Along with the kind of level, its counters, corner buttons and ribbons.
+    struct AroundMaze {
+        LevelType kind = LevelType::COMMON;
+        // On the home screen: the words under the level's label, and the bar of feature buttons.
+        bool startWords = false;
+        bool featureBar = false;
+        // The banner's strip along the bottom.
+        bool banner = false;
+    };
+    static AroundMaze WhatStandsAroundMaze();
 
     // Whether the current touch may start the level: not while it belongs to the UI, or a screen is in the way.
     bool CanStartGame() const;
@@ -51,6 +64,7 @@ public:
     void OnAdRequestOver();
 
 private:
+    static LevelType KindOfLevel();
     // How a screen comes and goes.
     struct Style {
         bool fade = false;

@@ -17,7 +17,7 @@
 #include "game/scenes/maze/maze_materials.h"
 #include "game/scenes/maze/maze_pieces.h"
 #include "game/scenes/maze/slab_outline.h"
-#include "game/scenes/screens/hud_metrics.h"
+#include "game/scenes/screens/room_for_maze.h"
 #include "game/scenes/sound_configs.h"
 #include "game/tutorial.h"
 
@@ -90,7 +90,7 @@ Node PlayfieldLayout() {
                     Node("GameManager").With<GameManager>(GameSfxConfig()).With<Tutorial>(),
                     Node("Levels").With<LevelGenerator>().With<Challenges>().With<EnvironmentController>(),
                     Node("Main Camera").Set<Camera>(SetUpCamera).Set<CameraController>([](CameraController& framing) {
-                        framing.topBand = Hud::TOP_BAND;
+                        framing.freeRows = RoomForMaze;
                     }),
                     SunLayout(),
                     Node("Decorations").With<DecorationsGenerator>(),

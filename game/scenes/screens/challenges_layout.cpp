@@ -112,7 +112,8 @@ Node ChallengeStartMenuLayout() {
     // clang-format off
     return Screen<ChallengeStartMenu>("ChallengeStartMenu", {
         CornerButton("HomeButton", "glyph-home").OnClick(&ChallengeStartMenu::OnHomeButtonPressed),
-        TitleRibbon("Banner", "Every move counts!", Theme::ALERT, {400, 72}).AtBottom(136).Do(PopIn()),
+        TitleRibbon("Banner", "Every move counts!", Theme::ALERT, Hud::CHALLENGE_RIBBON_SIZE)
+            .AtBottom(Hud::CHALLENGE_RIBBON_Y).Do(PopIn()),
     }).Do(InSafeArea());
     // clang-format on
 }

@@ -42,10 +42,10 @@ Node LevelNumberLayout() {
 Node BonusLevelLayout() {
     // clang-format off
     return Screen<BonusLevelGroup>("BonusLevelGroup", {
-        TitleRibbon("Banner", "Bonus Level", Theme::GEM, {400, 88})
+        TitleRibbon("Banner", "Bonus Level", Theme::GEM, Hud::BONUS_RIBBON_SIZE)
             .Child(Icon("LeftGem", "gem", 72).At(Anchor::LEFT, {24, 8}).Rotation({0, 0, 16}))
             .Child(Icon("RightGem", "gem", 72).At(Anchor::RIGHT, {-24, 8}).Rotation({0, 0, -16}))
-            .AtTop(112)
+            .AtTop(Hud::BONUS_RIBBON_Y)
             .Do(PopIn()),
     }).Do(InSafeArea());
     // clang-format on

@@ -15,7 +15,6 @@
 namespace Daub {
 namespace {
 
-const Vec2 FEATURE_SIZE{120, 112};
 // Empty room above the buttons. The bar hides by its own height, and has the banner's strip to cross as well.
 constexpr float BAR_HEADROOM = 160;
 
@@ -50,7 +49,7 @@ Ref<SceneObject> FeatureButton(const std::string& name, std::string_view icon, C
             Label("Text", TextStyle::SMALL_LIGHT).Size({100, 32}).AtBottom(14),
             Icon("Icon", "lock", 48).At(Anchor::TOP_RIGHT, {-12, -8}),
         }).Do(Floating()),
-    }, 0.45F).Size(FEATURE_SIZE).With<StartMenuBottomButton>().OnLayer(Layer::UI).MakeTemplate();
+    }, 0.45F).Size(Hud::FEATURE_SIZE).With<StartMenuBottomButton>().OnLayer(Layer::UI).MakeTemplate();
     // clang-format on
 }
 
@@ -68,9 +67,9 @@ StartMenuConfig FeatureButtons() {
 }
 
 Node ButtonsBar() {
-    return Group("ButtonsBar", {0, FEATURE_SIZE.y + BAR_HEADROOM})
+    return Group("ButtonsBar", {0, Hud::FEATURE_SIZE.y + BAR_HEADROOM})
         .Pivot(Anchor::BOTTOM)
-        .At(Anchor::BOTTOM, {0, Theme::AD_BAR_HEIGHT + 12})
+        .At(Anchor::BOTTOM, {0, Hud::FEATURE_BAR_Y})
         .Set<HorizontalLayout>([](HorizontalLayout& row) {
             row.spacing = Theme::GAP;
             row.padding.top = BAR_HEADROOM;
@@ -106,7 +105,7 @@ Node Gesture() {
 Node Invitation() {
     // clang-format off
     return SafeArea("StartOverlay", {
-        Label("Text", "Swipe\nto paint!", TextStyle::TITLE).Size({184, 88}).AtTop(96)
+        Label("Text", "Swipe\nto paint!", TextStyle::TITLE).Size(Hud::START_WORDS_SIZE).AtTop(Hud::START_WORDS_Y)
             .Do(FontSize(34)).Do(Tinted(Theme::KEY.Lighter(0.3F)))
             .Set<Text>([](Text& label) { label.lineHeight = 1; }).Do(BlocksPointer()),
         Gesture().AtBottom(208),
