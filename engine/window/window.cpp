@@ -190,7 +190,9 @@ void Window::Handle(const SDL_Event& event) {
     InputDevices& input = InputDevices::Current();
     switch (event.type) {
         case SDL_QUIT: closeRequested = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID == SDL_GetWindowID(window.get())) HandleWindowEvent(event.window.event);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: QueueKey(event.key); break;
         case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
@@ -218,6 +220,8 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::HandleWindowEvent(int kind) {
+    // The library quits only once the last window has closed, and the hidden one of the spare context never does.
+    if (kind == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
     if (kind == SDL_WINDOWEVENT_FOCUS_LOST) lostFocus = true;
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) lostFocus = false;
     minimized = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;

@@ -45,7 +45,7 @@ public:
     // Minimises the window that exists, if one does.
     static void Minimize();
 
-    // By the close button.
+    // By this window's close button, or when the library asks the program to quit.
     bool IsCloseRequested() const { return closeRequested; }
     bool HasLostFocus() const { return lostFocus; }
     bool IsMinimized() const { return minimized; }
@@ -55,6 +55,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    // Of this window alone.
     void HandleWindowEvent(int kind);
     void UpdateDisplay() const;
     // From fractions of the window, counted from its top left.

@@ -24,13 +24,19 @@ refuses() {
     [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
 }
 
-# eventually COMMAND...: repeats the command until it succeeds, for up to a minute.
-eventually() {
-    local deadline=$((SECONDS + 60))
+# within SECONDS COMMAND...: repeats the command until it succeeds, for up to that many seconds.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
     until "$@"; do
         ((SECONDS < deadline)) || fail "gave up waiting for: $*"
         sleep 0.1
     done
+}
+
+# eventually COMMAND...: the same for up to a minute.
+eventually() {
+    within 60 "$@"
 }
 
 # Starts an X server without a screen, for the programs that follow.

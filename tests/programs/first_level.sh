@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# In a real window, a new player wins level 1 with the mouse, and the next start is at level 2.
+# In a real window, a new player wins level 1 with the mouse and ends the game, and the next start is at level 2.
+# The second argument says how the game is ended: by a signal, or by the window's close button.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -25,7 +26,33 @@ go_round_and_check() {
 }
 eventually go_round_and_check
 
-kill -TERM $game
+# What a window manager sends when its close button is pressed: xdotool cannot, and Debian's own Python has Xlib.
+close_window() {
+    /usr/bin/python3 - "$1" <<'SEND'
+import sys
+from Xlib import X, display
+from Xlib.protocol import event
+
+screen = display.Display()
+window = screen.create_resource_object("window", int(sys.argv[1]))
+protocols, delete = (screen.intern_atom(name) for name in ("WM_PROTOCOLS", "WM_DELETE_WINDOW"))
+request = event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+window.send_event(request)
+screen.flush()
+SEND
+}
+
+ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+case $2 in
+    signal) kill -TERM $game ;;
+    close) close_window "$window" ;;
+    *) fail "no way to end the game called $2" ;;
+esac
+# The game takes well under a second to quit; a busy machine may take a few.
+within 5 ended $game
 wait $game || fail "the game did not quit in good order"
 
 state=$("$build/daub-drive" --data-dir "$data" <<<$'enter\nstate')
