@@ -48,6 +48,21 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return WorldToViewport(point) * Vec3(Display::Current().size, 1);
 }
 
+Rect Camera::ScreenRect(const Bounds& box) const {
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (const float x : {box.min.x, box.max.x}) {
+        for (const float y : {box.min.y, box.max.y}) {
+            for (const float z : {box.min.z, box.max.z}) {
+                const Vec2 corner(WorldToScreen({x, y, z}));
+                min = glm::min(min, corner);
+                max = glm::max(max, corner);
+            }
+        }
+    }
+    return {min, max - min};
+}
+
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec2 offset = (point / Vec2(Display::Current().size) * 2.0F - 1.0F) * Vec2(Aspect(), 1);
     const Quat rotation = Object().Rotation();

@@ -33,6 +33,8 @@ public:
     // x and y run from 0 to 1 over the picture, or in pixels; z is the distance in front of the camera.
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
+    // The upright rectangle, in pixels, around the picture of a box.
+    Rect ScreenRect(const Bounds& box) const;
     Ray ScreenPointToRay(Vec2 point) const;
 
 private:

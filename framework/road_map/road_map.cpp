@@ -1,5 +1,7 @@
 #include "framework/road_map/road_map.h"
 
+#include <algorithm>
+
 #include "engine/core/display.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
@@ -13,7 +15,9 @@
 #include "framework/core/input/input.h"
 #include "framework/core/time/game_time.h"
 #include "framework/core/ui/ui_manager_base.h"
+#include "framework/core/utils/p_math.h"
 #include "framework/road_map/road_map_chunk.h"
+#include "framework/road_map/road_map_level_button.h"
 #include "framework/services/ads/ad_manager.h"
 
 namespace Daub {
@@ -25,9 +29,14 @@ constexpr float CAMERA_MIN_Z_NO_ADS = -0.46F;
 constexpr float CHUNK_GENERATION_MARGIN = 0.1F;
 constexpr float HALF_CHUNK = RoadMapChunk::DEPTH / 2;
 
-constexpr float PLAYER_MARKER_HOVER_DISTANCE = 0.1F;
+constexpr float PLAYER_MARKER_HOVER_DISTANCE = 0.07F;
 constexpr float PLAYER_MARKER_HOVER_MOVEMENT = 0.05F;
 constexpr float PLAYER_MARKER_HOVER_DURATION = 1;
+// Between the marker and the other buttons, in world units.
+constexpr float PLAYER_MARKER_CLEARANCE = 0.004F;
+// How far aside the marker may stand, as a share of half the width of the current button's top, so that it still
+// points at it.
+constexpr float PLAYER_MARKER_REACH = 0.9F;
 constexpr float LOST_MARKER_APPEAR_DISTANCE = 2;
 constexpr float LOST_MARKER_FADE_DURATION = 0.15F;
 constexpr float INPUT_TARGET_RADIUS_MULTIPLIER = 1.5F;
@@ -193,13 +202,48 @@ void RoadMap::MarkCurrentLevel(int levelNumber) {
     inputTargetRadius = button.WorldScale().x * INPUT_TARGET_RADIUS_MULTIPLIER / 2;
 
     const float lowest = position.y + PLAYER_MARKER_HOVER_DISTANCE;
+    const float highest = lowest + PLAYER_MARKER_HOVER_MOVEMENT;
     playerMarker->SetActive(true);
     Tweens::Kill(*playerMarker);
-    playerMarker->SetPosition({position.x, lowest + PLAYER_MARKER_HOVER_MOVEMENT, position.z});
+    playerMarker->SetPosition({position.x, lowest, position.z});
+    const Rect low = cam->ScreenRect(PMath::GetBounds(*playerMarker));
+    playerMarker->SetPosition({position.x, highest, position.z});
+    const Rect high = cam->ScreenRect(PMath::GetBounds(*playerMarker));
+    const Rect sweep{glm::min(low.min, high.min), glm::max(low.Max(), high.Max()) - glm::min(low.min, high.min)};
+    playerMarker->SetPosition({position.x + PlayerMarkerShift(button, sweep), highest, position.z});
     Tweens::Move(*playerMarker, Axis::Y, lowest, PLAYER_MARKER_HOVER_DURATION)
         .SetEase(Ease::IN_OUT_SINE)
         .SetLoops(LOOP_FOREVER, LoopType::YOYO)
         .Unscaled();
+}
+
+// The marker points down at its button. Where the path runs on straight up, the next buttons stand where it would
+// hover; it then moves aside, as little as clears them.
+float RoadMap::PlayerMarkerShift(const SceneObject& button, const Rect& marker) const {
+    const Vec3 center = button.Position();
+    const float pixelsPerUnit = cam->WorldToScreen(center + Vec3(1, 0, 0)).x - cam->WorldToScreen(center).x;
+    const float clearance = PLAYER_MARKER_CLEARANCE * pixelsPerUnit;
+    const float reach = cam->ScreenRect(PMath::GetBounds(button.Child("Top"))).size.x / 2 * PLAYER_MARKER_REACH;
+
+    // The shifts, in pixels, that would bring it onto another button's top.
+    std::vector<std::pair<float, float>> blocked;
+    for (const auto& chunk : chunks) {
+        for (const auto& other : chunk->GetButtons()) {
+            if (&other->Object() == &button) continue;
+            const Rect top = cam->ScreenRect(PMath::GetBounds(other->Object().Child("Top")));
+            if (top.min.y - clearance >= marker.Max().y || top.Max().y + clearance <= marker.min.y) continue;
+            blocked.emplace_back(top.min.x - clearance - marker.Max().x, top.Max().x + clearance - marker.min.x);
+        }
+    }
+    std::vector<float> shifts{0};
+    for (const auto& [left, right] : blocked) shifts.insert(shifts.end(), {left, right});
+    std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+        if (std::abs(shift) > reach) break;
+        const auto covers = [shift](const auto& range) { return shift > range.first && shift < range.second; };
+        if (std::ranges::none_of(blocked, covers)) return shift / pixelsPerUnit;
+    }
+    return 0;
 }
 
 void RoadMap::Update() {

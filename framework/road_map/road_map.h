@@ -54,6 +54,9 @@ private:
     void AddChunk(int index);
     RoadMapChunk* FindChunk(int index) const;
     void MarkCurrentLevel(int levelNumber);
+    // `marker` is the screen rectangle that the marker sweeps as it hovers over the button. Answers how far aside, in
+    // world units, it stands.
+    float PlayerMarkerShift(const SceneObject& button, const Rect& marker) const;
     void UpdateLostMarkers();
 
     bool IsCurrentLevelPressed() const;

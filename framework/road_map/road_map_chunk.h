@@ -22,6 +22,7 @@ public:
     int GetIndex() const { return index; }
     // Null for a level of another segment.
     SceneObject* GetButton(int levelNumber) const;
+    const std::vector<Ref<RoadMapLevelButton>>& GetButtons() const { return buttons; }
 
     void OnPaletteChanged();
     void RecycleDecorations();

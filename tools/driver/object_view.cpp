@@ -10,6 +10,7 @@
 #include "engine/ui/screen_mapping.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
+#include "framework/core/utils/p_math.h"
 #include "tools/driver/driver.h"
 
 namespace Daub::ObjectView {
@@ -115,6 +116,12 @@ Vec2 ScreenCenter(const SceneObject& object) {
     if (IsUi(object)) return UiEventSystem::ScreenCenterOf(object);
     const Camera* camera = CameraOf(object);
     return camera ? Vec2(camera->WorldToScreen(object.Position())) : Vec2(-1);
+}
+
+Rect ScreenRect(const SceneObject& object) {
+    if (IsUi(object)) return ScreenMapping::Of(object).ToScreen(object.GetRect().LocalRect());
+    const Camera* camera = CameraOf(object);
+    return camera ? camera->ScreenRect(PMath::GetBounds(object)) : Rect{};
 }
 
 std::string TextOf(std::string_view path) {

@@ -20,6 +20,9 @@ bool IsShown(std::string_view path);
 std::optional<std::string> WhyNotTappable(const SceneObject& object);
 // In pixels from the bottom left.
 Vec2 ScreenCenter(const SceneObject& object);
+// In pixels from the bottom left: a UI object's rectangle, or the upright one around what is drawn of an object and
+// the objects below it.
+Rect ScreenRect(const SceneObject& object);
 
 // Of the object's label, or of the first one below it.
 std::string TextOf(std::string_view path);

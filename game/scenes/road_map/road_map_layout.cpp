@@ -16,7 +16,9 @@ constexpr float CAMERA_SIZE = 0.52F;
 constexpr float CAMERA_HEIGHT = 0.97F;
 // Over the game's camera and below the UI's.
 constexpr int CAMERA_ORDER = 1;
-constexpr float PIN_SIZE = 0.085F;
+constexpr float PIN_HEIGHT = 0.062F;
+// Of the picture, which is cut to the pin's outline.
+constexpr float PIN_ASPECT = 138.0F / 186;
 // Also hides where the ground begins.
 constexpr float BANNER_BAR_HEIGHT = 112;
 
@@ -35,9 +37,10 @@ Node MapCamera() {
 }
 
 Node PlayerMarker() {
-    const Node pin = Node("Pin")
-                         .Position({0, PIN_SIZE * 0.4F, 0})
-                         .With<SpriteRenderer>(FindSprite("map-pin"), Colors::WHITE, Vec2(PIN_SIZE));
+    const Node pin =
+        Node("Pin")
+            .Position({0, PIN_HEIGHT * 0.4F, 0})
+            .With<SpriteRenderer>(FindSprite("map-pin"), Colors::WHITE, Vec2(PIN_HEIGHT * PIN_ASPECT, PIN_HEIGHT));
     return Node("PlayerMarker", {pin}).Rotation({ROAD_MAP_TILT, 0, 0}).OnLayer(LayerByName("RoadMap"));
 }
 

@@ -167,7 +167,7 @@ Node RouletteMenuLayout() {
     return Screen<RouletteMenu>("RouletteMenu", {
         PrizeStage(NIGHT),
         Wheel().At({0, 24}),
-        TitleRibbon("Title", "Lucky Wheel", Theme::ALERT, {360, 88}).At({0, 408}).Do(PopIn()),
+        TitleRibbon("Title", std::string(WHEEL_NAME), Theme::ALERT, {360, 88}).At({0, 408}).Do(PopIn()),
         CountdownClock(200).At({0, -304}).Do(PopIn()),
         SpinButton("SpinButton", "Free spin", ButtonStyle::PRIMARY).OnClick(&RouletteMenu::OnSpinPressed),
         SpinButton("ExtraSpinButton", "Spin again", ButtonStyle::VIDEO).OnClick(&RouletteMenu::OnExtraSpinPressed),

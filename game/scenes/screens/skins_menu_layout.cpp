@@ -71,6 +71,7 @@ Node Cell() {
     constexpr float RIM = 5;
     constexpr float GLOW_REACH = 7;
     constexpr float RADIUS = 24;
+    constexpr float BADGE_INSET = 8;
     const Color glow = SkinsMenuPageElement::SELECTED_OUTLINE_COLOR.WithAlpha(0.4F);
     // clang-format off
     return Group("Skin", CELL, {
@@ -85,8 +86,8 @@ Node Cell() {
             Plain("Veil", SHELF.WithAlpha(0.66F)).Fill(Margin::All(-1)),
             Icon("Lock", "lock", 48).At(Anchor::BOTTOM_RIGHT, {-24, 26}).With<KeepsSolid>(),
         }),
-        Icon("CheckMark", "check-badge", 48).At(Anchor::BOTTOM_RIGHT, {-16, 16}).Do(PopIn()),
-        Icon("Notification", "alert-badge", 44).At(Anchor::TOP_RIGHT, {-12, -12})
+        Icon("CheckMark", "check-badge", 48).Inside(Anchor::BOTTOM_RIGHT, Vec2(BADGE_INSET)).Do(PopIn()),
+        Icon("Notification", "alert-badge", 44).Inside(Anchor::TOP_RIGHT, Vec2(BADGE_INSET))
             .Do(PopIn(AnimatedUiElement::Importance::HIGH)),
     }).Do(Fadeable()).Do(PopIn()).Do(Pressable())
         .With<SkinsMenuPageElement>().OnClick(&SkinsMenuPageElement::OnClicked);

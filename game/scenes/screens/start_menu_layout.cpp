@@ -9,6 +9,7 @@
 #include "framework/services/social/social_manager.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/screens/hud_metrics.h"
+#include "game/scenes/screens/roulette_layout.h"
 #include "game/scenes/screens/swipe_gesture.h"
 #include "game/services/cloud_save/sign_in_button.h"
 
@@ -37,12 +38,14 @@ Node ChallengesBadge() {
     return Group("Invitation", {BeatingBadge()}).Do(Fadeable()).Do(PopIn()).With<ChallengesNotificationController>();
 }
 
-Ref<SceneObject> FeatureButton(const std::string& name, std::string_view icon, Color color,
-                               Node badge = BeatingBadge()) {
+// The caption is the name, unless one is given.
+Ref<SceneObject> FeatureButton(const std::string& name, std::string_view icon, Color color, Node badge = BeatingBadge(),
+                               std::string_view caption = {}) {
     // clang-format off
     return BevelButton(name, color, {
         Icon("Icon", icon, 92).At({0, 24}).Do(Floating()),
-        Label("Text", name, TextStyle::SMALL_LIGHT).Size({116, 32}).AtBottom(14).Do(Floating()),
+        Label("Text", std::string(caption.empty() ? name : caption), TextStyle::SMALL_LIGHT).Size({116, 32})
+            .AtBottom(14).Do(Floating()),
         Group("Notifications", {std::move(badge)}).Do(Floating()),
         Group("Lock", {
             Rounded("Plate", Theme::INK, FULLY_ROUND).Size({108, 32}).AtBottom(14),
@@ -60,7 +63,7 @@ StartMenuConfig FeatureButtons() {
         {CHALLENGE, FeatureButton("Challenge", "feature-challenge", Theme::ALERT, ChallengesBadge())},
         {SKINS, FeatureButton("Skins", "feature-skins", Theme::NEUTRAL)},
         {IDLE, FeatureButton("Idle", "feature-idle", Theme::GO)},
-        {ROULETTE, FeatureButton("Roulette", "feature-roulette", Theme::GEM)},
+        {ROULETTE, FeatureButton("Roulette", "feature-roulette", Theme::GEM, BeatingBadge(), WHEEL_NAME)},
         {REWARD, FeatureButton("Reward", "feature-reward", Theme::NEUTRAL)},
         {MISSIONS, FeatureButton("Missions", "feature-missions", Theme::GO)},
     }};

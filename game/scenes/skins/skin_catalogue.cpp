@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/world_text.h"
 #include "framework/skins/skins_config.h"
+#include "game/ball/ball_label.h"
 #include "game/ball/ball_skin_rotation_controller.h"
 #include "game/scenes/maze/maze_materials.h"
 #include "game/scenes/skins/ball_models.h"
@@ -22,8 +23,8 @@ namespace {
 
 using MakeTemplate = UnlockableSkin::MakeTemplate;
 
-// The camera's, so that the counter faces it squarely.
-constexpr float VIEW_TILT = 78;
+// Just in front of the surface.
+constexpr float COUNTER_REACH = 0.56F;
 constexpr Color PLAIN_SAMPLE = Color::Hex(0xFFF3D1);
 
 Node Ball(std::string_view id, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, float roll) {
@@ -36,23 +37,19 @@ Node PaintedBall(std::string_view id, std::shared_ptr<Mesh> mesh, float roll) {
 }
 
 Node CounterBall() {
-    const Vec3 towardsCamera = BallPainter::Face(0, VIEW_TILT - 90);
     const auto mesh = BallPainter(ToyColors::RED).Build();
     return PaintedBall("limited-moves", mesh, 0)
-        .Child(Node("Text")
-                   .Position(towardsCamera * 0.56F)
-                   .Rotation({VIEW_TILT, 0, 0})
-                   .Set<WorldText>([](WorldText& text) {
-                       // One digit fills the ball, and two shrink until they just fit across it.
-                       text.fontSize = 1;
-                       text.minFontSize = 0.5F;
-                       text.box = {0.95F, 2};
-                       text.letterSpacing = -0.02F;
-                       text.weight = 0.04F;
-                       text.color = Colors::WHITE;
-                       text.outlineWidth = 0.1F;
-                       text.outlineColor = ToyColors::COAL;
-                   }));
+        .Child(Node("Text").With<BallLabel>(COUNTER_REACH).Set<WorldText>([](WorldText& text) {
+            // One digit fills the ball, and two shrink until they just fit across it.
+            text.fontSize = 1;
+            text.minFontSize = 0.5F;
+            text.box = {0.95F, 2};
+            text.letterSpacing = -0.02F;
+            text.weight = 0.04F;
+            text.color = Colors::WHITE;
+            text.outlineWidth = 0.1F;
+            text.outlineColor = ToyColors::COAL;
+        }));
 }
 
 MakeTemplate FindBall(std::string_view id) {

@@ -239,18 +239,8 @@ TEST_F(CrossPromotionTest, TheCardKeepsClearOfTheMazeInEveryFormat) {
         options.safeInsets = insets;
         Restart();
         Play("enter\nconsole level 6\nenter\nuntil shown MaelinAd");
-        const SceneObject& card = ObjectView::Require("MaelinAd");
-        const Rect cardRect = ScreenMapping::Of(card).ToScreen(card.GetRect().LocalRect());
-
-        const Bounds slab = ObjectView::Require("Rim").Get<MeshRenderer>().WorldBounds();
-        Bounds onScreen{.min = Vec3(INFINITY), .max = Vec3(-INFINITY)};
-        for (const float x : {slab.min.x, slab.max.x}) {
-            for (const float y : {slab.min.y, slab.max.y}) {
-                for (const float z : {slab.min.z, slab.max.z})
-                    onScreen.Include(Camera::Main()->WorldToScreen({x, y, z}));
-            }
-        }
-        const Rect mazeRect{Vec2(onScreen.min), Vec2(onScreen.Size())};
+        const Rect cardRect = ObjectView::ScreenRect(ObjectView::Require("MaelinAd"));
+        const Rect mazeRect = Camera::Main()->ScreenRect(ObjectView::Require("Rim").Get<MeshRenderer>().WorldBounds());
         EXPECT_FALSE(Overlap(cardRect, mazeRect))
             << "the card's top " << cardRect.Max().y << ", the maze's foot " << mazeRect.min.y;
     }

@@ -9,9 +9,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_mapping.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/road_map/road_map_chunk.h"
+#include "framework/road_map/road_map_level_button.h"
 #include "tests/support/maze_test.h"
 #include "tools/driver/object_view.h"
 
@@ -48,6 +50,13 @@ protected:
     void StartLevel(int number) { Play(fmt::format("enter\nconsole level {}\nwait 2", number)); }
     static RoadMap& Map() { return *RoadMap::instance; }
     static std::string WorldName() { return RoadMapManager::instance->GetCurrentWorld()->name; }
+    static std::vector<const SceneObject*> Buttons() {
+        std::vector<const SceneObject*> buttons;
+        for (const RoadMapChunk* chunk : Map().Object().FindAllInChildren<RoadMapChunk>()) {
+            for (const auto& button : chunk->GetButtons()) buttons.push_back(&button->Object());
+        }
+        return buttons;
+    }
 };
 
 TEST_F(RoadMapTest, APressBeforeTheFirstLevelHasStartedLeavesItOpen) {
@@ -94,6 +103,38 @@ TEST_F(RoadMapTest, ItsMarkersAndItsBarKeepClearOfTheInsets) {
     EXPECT_FLOAT_EQ(canvas.Child("LostMarkers").GetRect().OffsetMax().y, -60);
     // Where the banner of the other screens shows.
     EXPECT_FLOAT_EQ(canvas.Child("BottomBar/Wordmark").GetRect().AnchoredPosition().y, 32 + 30);
+}
+
+// At the first two maps the path runs straight up, and the next level stands just above the current one.
+TEST_F(RoadMapTest, ThePinPointsAtTheCurrentLevelAndCoversNoOtherAsItHovers) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{576, 1280}}) {
+        options.size = size;
+        Restart();
+        for (const auto& [level, roomAbove] : {std::pair{3, false}, {7, false}, {11, true}, {15, true}}) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
+            StartLevel(level);
+            std::vector<const SceneObject*> others = Buttons();
+            const auto current = std::ranges::find(
+                others, level, [](const SceneObject* button) { return button->Get<RoadMapLevelButton>().GetNumber(); });
+            ASSERT_NE(current, others.end());
+            const SceneObject& button = **current;
+            others.erase(current);
+            const Rect top = ObjectView::ScreenRect(button.Child("Top"));
+            const Vec2 center = ObjectView::ScreenCenter(button);
+            for (int sample = 0; sample < 8; ++sample) {
+                Play("wait 0.25");
+                const Rect pin = ObjectView::ScreenRect(ObjectView::Require("PlayerMarker/Pin"));
+                const Vec2 tip{pin.Center().x, pin.min.y};
+                EXPECT_TRUE(tip.x > top.min.x && tip.x < top.Max().x) << "the tip is beside the button, at " << tip.x;
+                EXPECT_TRUE(tip.y > center.y && tip.y < top.Max().y) << "the tip is not over the button, at " << tip.y;
+                if (roomAbove) EXPECT_NEAR(tip.x, center.x, 1);
+                for (const SceneObject* other : others) {
+                    EXPECT_FALSE(Overlap(pin, ObjectView::ScreenRect(other->Child("Top"))))
+                        << "over level " << other->Get<RoadMapLevelButton>().GetNumber();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(RoadMapTest, ScrollsThroughPooledSegmentsAndLeadsBackToTheLevel) {

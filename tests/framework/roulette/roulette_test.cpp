@@ -261,6 +261,16 @@ TEST_F(RouletteTest, TheFreeSpinSurvivesAWaitThatEndsDuringAnAdOrWhileTheScreenC
     EXPECT_TRUE(IsShown("RouletteMenu/Parts"));
 }
 
+// The name, at its full size, fits the home screen's button.
+TEST_F(RouletteTest, TheHomeScreensButtonAndTheWheelsTitleGiveItOneName) {
+    GoToLevel(12);
+    const Text& caption = ObjectView::Require("StartMenu/Roulette/Text").Get<Text>();
+    EXPECT_LE(caption.Layout().size.x, caption.Object().GetRect().Size().x);
+    EXPECT_EQ(caption.Layout().glyphs.at(0).size, caption.fontSize);
+    Play("wait 1\ntap StartMenu/Roulette\nwait 1");
+    EXPECT_EQ(Play("text RouletteMenu/Title"), caption.text);
+}
+
 TEST_F(RouletteTest, TheMazeIsLeftUndrawnOnlyWhileTheScreenHidesIt) {
     Play("enter");
     const float farClip = Camera::Main()->farClip;

@@ -4,6 +4,7 @@
 
 #include "engine/core/startup_error.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_mapping.h"
 #include "framework/core/startup/scene_transition_manager.h"
 #include "framework/core/utils/p_math.h"
 #include "framework/skins/skin_prizes.h"
@@ -86,6 +87,44 @@ TEST_F(SkinsMenuTest, WithoutVideosTheFirstSkinIsBoughtAfterAboutEightLevels) {
     Play("tap SkinsMenu/BuyButton\nwait 3");
     EXPECT_EQ(NewSkins("ball").size(), 1);
     EXPECT_LT(Number("gems"), price);
+}
+
+// The cells stand 8 apart, and a badge that reached over its cell's edge would touch the next one, or its badge.
+TEST_F(SkinsMenuTest, TheBadgesOfABoughtSkinAndOfTheWornOneAboveItKeepToTheirOwnCells) {
+    const std::vector<std::string> page{"default",  "beach-ball", "football", "watermelon", "eight-ball",
+                                        "ladybird", "basketball", "smiley",   "dice"};
+    GoHome(150);
+    // Leaves the dice, below the ladybird, as the only skin to buy.
+    for (const std::string& skin : page) {
+        if (skin != "dice") Play("console unlock ball " + skin);
+    }
+    Open();
+    Play("tap SkinsMenu/ladybird\nwait 1\ntap SkinsMenu/BuyButton\nwait 3");
+    ASSERT_TRUE(IsShown("SkinsMenu/ladybird/CheckMark"));
+    ASSERT_TRUE(IsShown("SkinsMenu/dice/Notification"));
+
+    std::vector<std::pair<std::string, Rect>> badges;
+    for (const std::string& skin : page) {
+        for (const char* badge : {"CheckMark", "Notification"}) {
+            const std::string path = "SkinsMenu/" + skin + "/" + badge;
+            if (IsShown(path)) badges.emplace_back(path, ObjectView::ScreenRect(ObjectView::Require(path)));
+        }
+    }
+    for (const auto& [path, rect] : badges) {
+        for (const std::string& skin : page) {
+            const Rect cell = ObjectView::ScreenRect(ObjectView::Require("SkinsMenu/" + skin));
+            if (path.starts_with("SkinsMenu/" + skin + "/")) {
+                const Rect within = Intersection(rect, cell);
+                EXPECT_NEAR(within.size.x * within.size.y, rect.size.x * rect.size.y, 0.1)
+                    << path << " leaves its cell";
+            } else {
+                EXPECT_FALSE(Overlap(rect, cell)) << path << " over the cell of " << skin;
+            }
+        }
+        for (const auto& [otherPath, other] : badges) {
+            if (otherPath != path) EXPECT_FALSE(Overlap(rect, other)) << path << " on " << otherPath;
+        }
+    }
 }
 
 TEST_F(SkinsMenuTest, OnlyAFinishedVideoPaysAndTheButtonAndBadgesFollowTheGems) {

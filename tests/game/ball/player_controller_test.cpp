@@ -4,6 +4,7 @@
 #include "framework/progression/progression_events.h"
 #include "framework/skins/skins_manager.h"
 #include "tests/support/maze_test.h"
+#include "tools/driver/object_view.h"
 
 namespace Daub {
 namespace {
@@ -105,6 +106,23 @@ TEST_F(BallTest, AChallengeFailsAtItsLimitAndASecondChanceGivesFiveMoves) {
     EXPECT_EQ(State("phase"), "PLAYING");
     Play("swipe D");
     EXPECT_EQ(State("phase"), "FAILED");
+}
+
+// The camera looks at the top of the maze from nearer above than at the bottom.
+TEST_F(BallTest, AChallengesCountIsCentredOnTheBallAsTheCameraSeesItWhereverItStands) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{576, 1280}}) {
+        options.size = size;
+        Restart();
+        Play("enter\nconsole challenge 0\nenter\nwait 0.8");
+        // From the lower left up, right along the top and down.
+        for (const std::string swipe : {"", "U", "R", "D"}) {
+            SCOPED_TRACE(fmt::format("{}x{} after {}", size.x, size.y, swipe.empty() ? "none" : swipe));
+            if (!swipe.empty()) Play("swipe " + swipe + "\nwait 1");
+            const SceneObject& label = Ball().Object().FindInChildren<WorldText>()->Object();
+            const Vec2 offset = ObjectView::ScreenRect(label).Center() - ObjectView::ScreenCenter(Ball().Object());
+            EXPECT_LT(glm::length(offset), 1) << offset.x << ", " << offset.y;
+        }
+    }
 }
 
 // Challenge 11 takes 38 moves at the least.
