@@ -26,14 +26,6 @@ bool IsSwitchedOn(const SceneObject& object) {
     return object.IsActive() && (!canvas || canvas->IsEnabled());
 }
 
-bool IsHidden(const SceneObject& object) {
-    for (const SceneObject* each = &object; each; each = each->Parent()) {
-        const auto* group = each->TryGet<CanvasGroup>();
-        if (!IsSwitchedOn(*each) || (group && group->alpha <= 0)) return true;
-    }
-    return IsUi(object) && ScreenMapping::Of(object).IsCollapsed();
-}
-
 bool IsOffScreen(const SceneObject& object) {
     return !Rect{Vec2(0), Display::Current().size}.Contains(ScreenCenter(object));
 }
@@ -83,6 +75,14 @@ void AppendTree(std::string& lines, const SceneObject& object, size_t depth) {
 }
 
 }  // namespace
+
+bool IsHidden(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        const auto* group = each->TryGet<CanvasGroup>();
+        if (!IsSwitchedOn(*each) || (group && group->alpha <= 0)) return true;
+    }
+    return IsUi(object) && ScreenMapping::Of(object).IsCollapsed();
+}
 
 SceneObject* Find(std::string_view path) {
     SceneObject* active = FindBelow(World::Current().Root(), path, Search::ACTIVE);

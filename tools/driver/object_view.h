@@ -16,6 +16,8 @@ SceneObject& Require(std::string_view path);
 
 // Active, and if it is UI, neither switched off, faded out, shrunk to nothing nor off screen.
 bool IsShown(std::string_view path);
+// Inactive, or UI that is switched off, faded out or shrunk to nothing.
+bool IsHidden(const SceneObject& object);
 // "hidden", "off screen" or "covered by ...".
 std::optional<std::string> WhyNotTappable(const SceneObject& object);
 // In pixels from the bottom left.

@@ -1,20 +1,17 @@
 // Every maze, in every shape of picture that the window keeps, with and without a notch and ads: nothing that the
 // screens around a level show lies over its floor, its ball or its pickups, while it waits and while it is played.
-#include <limits>
 #include <utility>
 
 #include "engine/core/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_mapping.h"
 #include "engine/ui/text.h"
-#include "framework/progression/level_order.h"
 #include "tests/support/maze_test.h"
 #include "tools/driver/maze_solver.h"
+#include "tools/driver/object_view.h"
 
 namespace Daub {
 namespace {
@@ -36,12 +33,7 @@ struct Format {
 bool IsDrawn(const SceneObject& object, const Graphic& graphic) {
     if (!graphic.IsEnabled() || graphic.color.a <= 0) return false;
     if (const auto* label = object.TryGet<Text>(); label && label->text.empty()) return false;
-    for (const SceneObject* each = &object; each; each = each->Parent()) {
-        if (!each->IsActive()) return false;
-        if (const auto* canvas = each->TryGet<Canvas>(); canvas && !canvas->IsEnabled()) return false;
-        if (const auto* group = each->TryGet<CanvasGroup>(); group && group->alpha <= 0) return false;
-    }
-    return !ScreenMapping::Of(object).IsCollapsed();
+    return !ObjectView::IsHidden(object);
 }
 
 // Meant to lie over the maze: the hand that shows the first levels how to swipe. The shade behind the feature bar
@@ -64,31 +56,10 @@ std::vector<Shown> ShownUi() {
     for (const Graphic* graphic : World::Current().Root().FindAllInChildren<Graphic>()) {
         const SceneObject& object = graphic->Object();
         if (!object.TryGetRect() || !IsDrawn(object, *graphic) || BelongsOverTheMaze(object)) continue;
-        const Rect rect = Intersection(ScreenMapping::Of(object).ToScreen(object.GetRect().LocalRect()), screen);
+        const Rect rect = Intersection(ObjectView::ScreenRect(object), screen);
         if (rect.size.x > 0 && rect.size.y > 0) shown.push_back({object.Path(), rect});
     }
     return shown;
-}
-
-Rect ScreenRectOf(const std::vector<Vec3>& corners) {
-    const Camera& camera = *Camera::Main();
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max(std::numeric_limits<float>::lowest());
-    for (const Vec3 corner : corners) {
-        const Vec2 point(camera.WorldToScreen(corner));
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    return {min, max - min};
-}
-
-Rect ScreenRectOf(const Bounds& bounds) {
-    std::vector<Vec3> corners;
-    for (int i = 0; i < 8; ++i) {
-        corners.emplace_back(i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
-                             i & 4 ? bounds.max.z : bounds.min.z);
-    }
-    return ScreenRectOf(corners);
 }
 
 class MazeInViewTest : public MazeTest, public testing::WithParamInterface<Format> {
@@ -103,19 +74,17 @@ protected:
     // The parts of the maze that a player must see, each with its place on the screen.
     static std::vector<Shown> WhatMustBeSeen() {
         std::vector<Shown> parts;
+        const Camera& camera = *Camera::Main();
         const MazeMap& map = Maze().GetMap();
         for (const Vec2i cell : FloorCells(map)) {
             const Vec3 centre = CellToWorld(map.Size(), cell, 0);
-            std::vector<Vec3> corners;
-            for (const Vec2 corner : {Vec2(-0.5F), Vec2(0.5F, -0.5F), Vec2(-0.5F, 0.5F), Vec2(0.5F)}) {
-                corners.push_back(centre + Vec3(corner.x, 0, corner.y));
-            }
-            parts.push_back({fmt::format("floor ({}, {})", cell.x, cell.y), ScreenRectOf(corners)});
+            const Bounds tile{centre - Vec3(0.5F, 0, 0.5F), centre + Vec3(0.5F, 0, 0.5F)};
+            parts.push_back({fmt::format("floor ({}, {})", cell.x, cell.y), camera.ScreenRect(tile)});
         }
-        const auto addRenderers = [&parts](const SceneObject& holder, std::string_view what) {
+        const auto addRenderers = [&](const SceneObject& holder, std::string_view what) {
             for (const MeshRenderer* renderer : holder.FindAllInChildren<MeshRenderer>()) {
                 if (renderer->IsEnabled() && renderer->Object().IsActiveInHierarchy()) {
-                    parts.push_back({std::string(what), ScreenRectOf(renderer->WorldBounds())});
+                    parts.push_back({std::string(what), camera.ScreenRect(renderer->WorldBounds())});
                 }
             }
         };
