@@ -81,11 +81,11 @@ Node ButtonsBar() {
         .With<FitsScreenWidth>();
 }
 
-// A shade that rises from the banner's strip.
+// A shade that rises from the banner's strip to the top of the bar, and no further: the maze begins there.
 Node BottomBar() {
     return Plain("BottomBar", Theme::INK.WithAlpha(0.3F))
         .Do(Gradient(Colors::WHITE.WithAlpha(0)))
-        .Size({0, 256})
+        .Size({0, Hud::FEATURE_BAR_Y + Hud::FEATURE_SIZE.y})
         .AtBottom(0)
         .FillWidth()
         .Scale({1, -1, 1});

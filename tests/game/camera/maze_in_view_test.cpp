@@ -36,11 +36,10 @@ bool IsDrawn(const SceneObject& object, const Graphic& graphic) {
     return !ObjectView::IsHidden(object);
 }
 
-// Meant to lie over the maze: the hand that shows the first levels how to swipe. The shade behind the feature bar
-// fades out upwards and covers nothing.
+// Meant to lie over the maze: the hand that shows the first levels how to swipe.
 bool BelongsOverTheMaze(const SceneObject& object) {
     for (const SceneObject* each = &object; each; each = each->Parent()) {
-        if (each->Name() == "Gesture" || each->Name() == "BottomBar") return true;
+        if (each->Name() == "Gesture") return true;
     }
     return false;
 }
