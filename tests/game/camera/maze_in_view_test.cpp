@@ -1,5 +1,6 @@
 // Every maze, in every shape of picture that the window keeps, with and without a notch and ads: nothing that the
 // screens around a level show lies over its floor, its ball or its pickups, while it waits and while it is played.
+#include <ostream>
 #include <utility>
 
 #include "engine/core/display.h"
@@ -28,6 +29,10 @@ struct Format {
     Margin insets;
     bool ads;
 };
+
+void PrintTo(const Format& format, std::ostream* out) {
+    *out << format.name;
+}
 
 // What a player sees of the UI: a flat thing that is drawn.
 bool IsDrawn(const SceneObject& object, const Graphic& graphic) {
