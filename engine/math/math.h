@@ -21,6 +21,7 @@ using Vec4 = glm::vec4;
 using Vec2i = glm::ivec2;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+using Mat2 = glm::mat2;
 
 inline constexpr float PI = 3.14159265358979F;
 inline const Quat NO_ROTATION{1, 0, 0, 0};

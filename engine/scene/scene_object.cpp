@@ -39,6 +39,7 @@ std::unique_ptr<SceneObject> SceneObject::Copy() const {
     copy->localPosition = localPosition;
     copy->localRotation = localRotation;
     copy->localScale = localScale;
+    copy->layoutScale = layoutScale;
     copy->layer = layer;
     copy->active = active;
     for (const auto& component : components) {
@@ -111,7 +112,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     if (keep == Keep::WORLD) {
         const Vec3 position = Position();
         const Quat rotation = Rotation();
-        localScale = DivideOrZero(WorldScale(), holder.WorldScale());
+        localScale = DivideOrZero(WorldScale(), holder.WorldScale() * layoutScale);
         holder.Link(Detach());
         SetPosition(position);
         SetRotation(rotation);
@@ -235,12 +236,19 @@ void SceneObject::SetLocalScale(Vec3 value) {
     InvalidateMatrix();
 }
 
+void SceneObject::SetLayoutScale(float value) {
+    if (layoutScale == value) return;
+    layoutScale = value;
+    InvalidateMatrix();
+}
+
 Quat SceneObject::Rotation() const {
     return parent ? parent->Rotation() * localRotation : localRotation;
 }
 
 Vec3 SceneObject::WorldScale() const {
-    return parent ? parent->WorldScale() * localScale : localScale;
+    const Vec3 own = localScale * layoutScale;
+    return parent ? parent->WorldScale() * own : own;
 }
 
 void SceneObject::SetPosition(Vec3 value) {
@@ -253,7 +261,7 @@ void SceneObject::SetRotation(const Quat& value) {
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
-    return DivideOrZero(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
+    return DivideOrZero(glm::conjugate(localRotation) * (inParent - localPosition), localScale * layoutScale);
 }
 
 void SceneObject::InvalidateMatrix() {
@@ -263,7 +271,7 @@ void SceneObject::InvalidateMatrix() {
 }
 
 void SceneObject::ComputeWorldMatrix() const {
-    worldMatrix = ComposeMatrix(localPosition, localRotation, localScale);
+    worldMatrix = ComposeMatrix(localPosition, localRotation, localScale * layoutScale);
     if (parent) worldMatrix = parent->WorldMatrix() * worldMatrix;
     matrixIsStale = false;
 }

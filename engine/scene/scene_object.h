@@ -161,6 +161,10 @@ public:
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     void SetLocalScale(Vec3 value);
     void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
+    // A scale on top of the local one, for a layout that fits the object into the room it has while its local scale
+    // is left to animations.
+    float LayoutScale() const { return layoutScale; }
+    void SetLayoutScale(float value);
 
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
     Quat Rotation() const;
@@ -202,6 +206,7 @@ private:
     Vec3 localPosition{0};
     Quat localRotation = NO_ROTATION;
     Vec3 localScale{1};
+    float layoutScale = 1;
     mutable Mat4 worldMatrix{1};
     mutable bool matrixIsStale = true;
 
