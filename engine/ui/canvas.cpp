@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/display.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
 
 namespace Daub {
 namespace {
@@ -64,6 +66,96 @@ SceneObject* TopmostHit(const Canvas& canvas, Vec2 point) {
         return true;
     });
     return hit;
+}
+
+// Where a picture is at least this opaque, it is seen.
+constexpr int SEEN_ALPHA = 32;
+
+Rect BoundsOf(std::initializer_list<Vec2> points) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vec2 point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return {min, max - min};
+}
+
+// What is seen of a triangle: where a picture lies on it, only the part of it that is not clear.
+Rect SeenOfTriangle(const Texture* texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
+    const Rect whole = BoundsOf({a.position, b.position, c.position});
+    const bool isPicture = a.mode == FlatVertex::Mode::TEXTURE || a.mode == FlatVertex::Mode::GREY_TEXTURE;
+    if (!isPicture || !texture || texture->format != Texture::Format::RGBA || texture->pixels.empty()) return whole;
+    const Rect uv = BoundsOf({a.uv, b.uv, c.uv});
+    const Mat2 uvEdges(b.uv - a.uv, c.uv - a.uv);
+    if (uv.min.x < 0 || uv.min.y < 0 || uv.Max().x > 1 || uv.Max().y > 1 ||
+        std::abs(glm::determinant(uvEdges)) < 1e-12F) {
+        return whole;
+    }
+    // Pixels run from the top left, as texture coordinates do.
+    const Vec2 size(texture->size);
+    const Vec2i from = glm::clamp(Vec2i(glm::floor(uv.min * size)), Vec2i(0), texture->size);
+    const Vec2i to = glm::clamp(Vec2i(glm::ceil(uv.Max() * size)), Vec2i(0), texture->size);
+    // The picture lies on the triangle as a linear map from texture coordinates to places.
+    const Mat2 toPlace = Mat2(b.position - a.position, c.position - a.position) * glm::inverse(uvEdges);
+    const auto place = [&](int x, int y) { return a.position + toPlace * (Vec2(x, y) / size - a.uv); };
+    std::optional<Rect> ink;
+    for (int y = from.y; y < to.y; ++y) {
+        const auto alpha = [&](int x) { return texture->pixels[(size_t(y) * texture->size.x + x) * 4 + 3]; };
+        int first = from.x;
+        while (first < to.x && alpha(first) < SEEN_ALPHA) ++first;
+        if (first == to.x) continue;
+        int last = to.x - 1;
+        while (alpha(last) < SEEN_ALPHA) --last;
+        // The run's four corners, wherever the map turns them.
+        const Rect run = BoundsOf({place(first, y), place(last + 1, y), place(first, y + 1), place(last + 1, y + 1)});
+        ink = ink ? BoundsOf({ink->min, ink->Max(), run.min, run.Max()}) : run;
+    }
+    if (!ink) return {};
+    return Intersection(*ink, whole);
+}
+
+// In pixels, around what is seen of the graphic's triangles.
+std::optional<Rect> SeenOfGraphic(const Graphic& graphic, UiMesh& mesh, const CanvasState& state,
+                                  const ScreenMapping& mapping) {
+    mesh.Clear();
+    mesh.pixelsPerUnit = mapping.PixelsPerUnit();
+    mesh.groupAlpha = state.alpha;
+    graphic.BuildMesh(mesh);
+    for (FlatVertex& vertex : mesh.vertices) vertex.position = mapping.ToScreen(vertex.position);
+    std::optional<Rect> seen;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto vertex = [&](size_t corner) -> const FlatVertex& { return mesh.vertices[mesh.indices[i + corner]]; };
+        const Rect triangle = SeenOfTriangle(mesh.texture, vertex(0), vertex(1), vertex(2));
+        if (triangle.size.x <= 0 || triangle.size.y <= 0) continue;
+        seen = seen ? BoundsOf({seen->min, seen->Max(), triangle.min, triangle.Max()}) : triangle;
+    }
+    return seen;
+}
+
+void SurveyCanvas(const Canvas& canvas, std::vector<PaintedPiece>& pieces) {
+    UiMesh mesh;
+    const Mat4 worldToScreen = canvas.WorldToScreen();
+    const auto add = [&pieces](const SceneObject& object, const Graphic* graphic, const Rect& bounds, float alpha) {
+        if (bounds.size.x > 0 && bounds.size.y > 0 && alpha > 0) pieces.push_back({&object, graphic, bounds, alpha});
+    };
+    RunState<CanvasWalk>().Run(canvas, [&](const SceneObject& object, CanvasWalk::Elements elements,
+                                           const CanvasState& state, const ScreenMapping& mapping) {
+        if (state.alpha <= 0 || state.clip.size.x <= 0 || state.clip.size.y <= 0) return false;
+        for (const CanvasElement* element : mapping.IsCollapsed() ? CanvasWalk::Elements() : elements) {
+            const auto* graphic = dynamic_cast<const Graphic*>(element);
+            const std::optional<Rect> seen = graphic ? SeenOfGraphic(*graphic, mesh, state, mapping) : std::nullopt;
+            if (seen) add(object, graphic, Intersection(*seen, state.clip), state.alpha * graphic->color.a);
+        }
+        for (const auto& component : object.Components()) {
+            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+            if (!drawable || !drawable->IsEnabled() || !drawable->Extent()) continue;
+            add(object, nullptr,
+                Intersection(CanvasPainter::ScreenBounds(*drawable, state.clip, worldToScreen), state.clip),
+                state.alpha);
+        }
+        return true;
+    });
 }
 
 std::pair<int, int> Depth(const Canvas& canvas) {
@@ -136,6 +228,17 @@ SceneObject* Canvas::Raycast(Vec2 screenPoint) {
         }
     }
     return hit;
+}
+
+std::vector<PaintedPiece> Canvas::Survey() {
+    std::vector<const Canvas*> shown;
+    for (const Ref<Canvas>& canvas : RunState<Canvases>().all) {
+        if (canvas && canvas->IsShownRoot()) shown.push_back(canvas.Get());
+    }
+    std::ranges::stable_sort(shown, {}, [](const Canvas* canvas) { return Depth(*canvas); });
+    std::vector<PaintedPiece> pieces;
+    for (const Canvas* canvas : shown) SurveyCanvas(*canvas, pieces);
+    return pieces;
 }
 
 void Canvas::AppendTo(OverlayList& list) const {

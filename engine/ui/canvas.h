@@ -3,12 +3,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/canvas_element.h"
 
 namespace Daub {
+
+class Graphic;
+
+// One thing that a shown canvas paints.
+struct PaintedPiece {
+    const SceneObject* object = nullptr;
+    // Null for a 3D object, particles and the like.
+    const Graphic* graphic = nullptr;
+    // In pixels, within the clip that applies to it: around what is not clear of a picture.
+    Rect bounds;
+    // The canvas groups' alpha, times the graphic's own.
+    float alpha = 1;
+};
 
 class Canvas final : public CanvasElement, public Overlay {
 public:
@@ -27,6 +41,9 @@ public:
     static void FitAll();
     // The topmost object of all canvases that catches a pointer at that pixel, or null.
     static SceneObject* Raycast(Vec2 screenPoint);
+    // What all shown canvases paint, in painting order, for tools that check what lies over what: each graphic, and
+    // each 3D object whose extent is known.
+    static std::vector<PaintedPiece> Survey();
 
     Mat4 WorldToScreen() const;
 

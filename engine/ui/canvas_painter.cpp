@@ -94,14 +94,14 @@ void CanvasPainter::AddObject(const SceneObject& object, const CanvasState& stat
         const auto* drawable = dynamic_cast<const Drawable*>(component.get());
         if (!drawable || !drawable->IsEnabled()) continue;
         item.hasHardEdges |= drawable->HasHardEdges();
-        const Rect bounds = ScreenBounds(*drawable, state.clip);
+        const Rect bounds = ScreenBounds(*drawable, state.clip, worldToScreen);
         if (!openModel) openModel = Model{bounds, objects.size()};
         openModel->bounds = Union(openModel->bounds, bounds);
     }
     if (openModel) objects.push_back({item});
 }
 
-Rect CanvasPainter::ScreenBounds(const Drawable& drawable, const Rect& clip) const {
+Rect CanvasPainter::ScreenBounds(const Drawable& drawable, const Rect& clip, const Mat4& worldToScreen) {
     const std::optional<BoundingSphere> extent = drawable.Extent();
     if (!extent) return clip;
     const float radius = extent->radius * glm::length(Vec3(glm::transpose(worldToScreen)[0]));

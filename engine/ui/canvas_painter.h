@@ -19,6 +19,9 @@ public:
     void AddObject(const SceneObject& object, const CanvasState& state);
     void Finish();
 
+    // In pixels: around a 3D object, or the whole clip where its extent is not known.
+    static Rect ScreenBounds(const Drawable& drawable, const Rect& clip, const Mat4& worldToScreen);
+
 private:
     struct Piece {
         Rect bounds;
@@ -37,7 +40,6 @@ private:
         size_t batch = 0;
     };
 
-    Rect ScreenBounds(const Drawable& drawable, const Rect& clip) const;
     void PlaceModel();
     // The earliest batch of that kind that comes after everything the bounds overlap.
     size_t BatchFor(const Rect& bounds, const OverlayList::Item& kind);
