@@ -134,6 +134,18 @@ void RunLine(Driver& driver, const std::string& line, std::ostream& results) {
 
 }  // namespace
 
+std::vector<std::string> SettingsOfScript(std::istream& script) {
+    std::string line;
+    if (script.peek() == '#') std::getline(script, line);
+    std::istringstream words(line);
+    std::vector<std::string> settings;
+    for (std::string word; words >> word;) {
+        if (word == "--set" && words >> word) settings.push_back(word);
+    }
+    script.seekg(0);
+    return settings;
+}
+
 void RunScript(Driver& driver, std::istream& script, std::ostream& results) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
