@@ -20,6 +20,7 @@
 #include "game/scenes/kit/labels.h"
 #include "game/scenes/kit/modifiers.h"
 #include "game/scenes/kit/panels.h"
+#include "game/scenes/kit/safe_fit.h"
 #include "game/scenes/kit/shapes.h"
 #include "game/scenes/kit/theme.h"
 #include "game/scenes/kit/ui_root.h"

@@ -159,7 +159,7 @@ Node ChestRoomLayout() {
         PushButton("NextButton", "NEXT").Size(MAIN_BUTTON_SIZE).Do(OnChild("Text", FontSize(40)))
             .At({0, FOOTER_Y}).Do(Fadeable()).Do(PopIn(Importance::HIGH))
             .OnClick(&ChestRoomMenu::OnNextClicked),
-    }).Inactive();
+    }).With<SafeFit>().Inactive();
     // clang-format on
 }
 

@@ -129,7 +129,7 @@ Node DailyMissionsLayout() {
         CornerBackButton().OnClick(&DailyMissionsMenu::OnBackPressed),
         SkinPrizeEffects(),
         SkinScaleHelper(112),
-    }).With<WorldCover>();
+    }).With<WorldCover>().With<SafeFit>();
     // clang-format on
 }
 

@@ -77,7 +77,7 @@ Node FailMenuLayout() {
         SecondChance(),
         PushButton("DeclineButton", "", ButtonStyle::NEUTRAL).Size({312, 88}).At({0, -384}).Do(PopIn())
             .OnClick(&FailMenu::OnRestartPressed),
-    }).With<WorldCover>();
+    }).With<WorldCover>().With<SafeFit>();
     // clang-format on
 }
 

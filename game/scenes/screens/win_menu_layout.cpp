@@ -178,7 +178,7 @@ Node WinMenuLayout() {
         // The ranking takes the place of the offer's pictures, and leaves its button free.
         ChestRoomOffer(),
         LeaderboardsLayout(),
-    });
+    }).With<SafeFit>();
     // clang-format on
 }
 
@@ -200,7 +200,7 @@ Node BonusWinMenuLayout() {
         }).At({0, -72}).Do(Fadeable()),
         ActionButton("ClaimButton", "", ButtonStyle::VIDEO).OnClick(&BonusWinMenu::OnClaimPressed),
         DeclineButton("NoThanksButton", "No thanks").OnClick(&BonusWinMenu::OnNoThanksPressed),
-    });
+    }).With<SafeFit>();
     // clang-format on
 }
 
