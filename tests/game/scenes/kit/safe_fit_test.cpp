@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/scenes/kit/safe_fit.h"
+
+#include <gtest/gtest.h>
 
 namespace Daub {
 namespace {
