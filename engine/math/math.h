@@ -82,6 +82,12 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The smallest rectangle around both.
+inline Rect Union(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::min(a.min, b.min);
+    return {min, glm::max(a.Max(), b.Max()) - min};
+}
+
 // Distances inward from the four edges of a rectangle.
 struct Margin {
     float left = 0;

@@ -1,6 +1,8 @@
 // Turns laid-out text into distance-field quads: the shadow, then the outline, then the letters.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/color.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/ui_mesh.h"
@@ -21,5 +23,11 @@ struct TextEffects {
 
 // `origin` is the lower left of the layout's box. The colour's alpha also fades the outline and the shadow.
 void AppendText(UiMesh& mesh, const TextLayout& layout, Vec2 origin, Color color, const TextEffects& effects);
+
+// What the letters cover as they are drawn, outline and shadow included, from the lower left of the layout's box. That
+// may reach past their advances, as a letter of a fallback face or a thick outline does. Nothing for a text that draws
+// nothing, such as spaces.
+std::optional<Rect> InkOf(const TextLayout::Glyph& glyph, const TextEffects& effects);
+std::optional<Rect> InkOf(const TextLayout& layout, const TextEffects& effects);
 
 }  // namespace Daub

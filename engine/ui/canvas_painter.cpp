@@ -41,11 +41,6 @@ bool HasHardEdges(const UiMesh& mesh, Vec2 size) {
     return false;
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::min(a.min, b.min);
-    return {min, glm::max(a.Max(), b.Max()) - min};
-}
-
 }  // namespace
 
 void CanvasPainter::Begin(OverlayList& target, const Mat4& canvasWorldToScreen) {

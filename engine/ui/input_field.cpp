@@ -2,6 +2,8 @@
 
 #include "engine/text/font.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/screen_mapping.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event_system.h"
 
@@ -53,6 +55,19 @@ void InputField::Unfocus() {
     if (IsFocused()) UiEventSystem::Current().Select(nullptr);
 }
 
+void InputField::SetWidestWidth(float width) {
+    if (width == widestWidth) return;
+    widestWidth = width;
+    if (label) Show();
+}
+
+float InputField::WidthFor(float size) const {
+    const Reach reach = ReachOfText();
+    const float scale = size / fontSize;
+    const float margins = Object().GetRect().Size().x - View().size.x;
+    return std::max(reach.ink * scale, reach.caret * scale + CaretHalfWidth()) + margins;
+}
+
 void InputField::SetValue(std::string text) {
     value = std::move(text);
     caret = value.size();
@@ -66,6 +81,8 @@ void InputField::Awake() {
         break;
     }
     restX = label->Object().GetRect().AnchoredPosition().x;
+    fontSize = label->fontSize;
+    narrowestWidth = Object().GetRect().Size().x;
     label->richText = false;
     caretBar = label->Object().Find("../Caret");
     placeholder = label->Object().Find("../Placeholder");
@@ -131,18 +148,98 @@ bool InputField::HandleKeys() {
 void InputField::Show() {
     label->text = value;
     if (placeholder) placeholder->SetActive(value.empty());
+    Fit();
 
-    // While it is edited, a long text slides left as far as it takes to keep the caret in view. Otherwise it shows its
-    // beginning.
     UiRect& rect = label->Object().GetRect();
-    const float x = CaretX(label->Layout(), caret, rect.Size().x * label->alignment.x);
-    const float shift = IsFocused() ? std::min(rect.Size().x - x, 0.0F) : 0;
+    const TextLayout& layout = label->Layout();
+    const float x = CaretX(layout, caret, rect.Size().x * label->alignment.x);
+    const bool focused = IsFocused();
+    const float caretHalf = CaretHalfWidth();
+    // What must be seen, in the view's space, as the text lies at rest.
+    const float boxLeft = RestBox().min.x;
+    const std::optional<Rect> ink = InkOf(layout, *label);
+    float begin = ink ? ink->min.x : x;
+    float end = ink ? ink->Max().x : x;
+    if (focused) {
+        begin = std::min(begin, x - caretHalf);
+        end = std::max(end, x + caretHalf);
+    }
+    begin += boxLeft;
+    end += boxLeft;
+
+    const Rect view = View();
+    float shift = 0;
+    if (end - begin <= view.size.x) {
+        shift = std::clamp(0.0F, view.min.x - begin, view.Max().x - end);
+    } else {
+        shift = std::max(0.0F, view.min.x - begin);
+        if (focused) {
+            // The caret, and the letter before it, which may reach past the caret.
+            float caretEnd = boxLeft + x + caretHalf;
+            for (const TextLayout::Glyph& glyph : layout.glyphs) {
+                const std::optional<Rect> area = glyph.byte < caret ? InkOf(glyph, *label) : std::nullopt;
+                if (area) caretEnd = std::max(caretEnd, boxLeft + area->Max().x);
+            }
+            shift = std::max(std::min(shift, view.Max().x - caretEnd), view.Max().x - end);
+        }
+    }
     if (rect.AnchoredPosition().x != restX + shift) rect.SetAnchoredX(restX + shift);
 
     if (!caretBar) return;
-    caretBar->SetActive(IsFocused() && blinkTime < BLINK_PERIOD / 2);
+    caretBar->SetActive(focused && blinkTime < BLINK_PERIOD / 2);
     const float left = label->Object().LocalPosition().x + rect.LocalRect().min.x;
     caretBar->SetLocalPosition({left + x, caretBar->LocalPosition().y, 0});
+}
+
+void InputField::Fit() {
+    const Reach reach = ReachOfText();
+    const float caretHalf = CaretHalfWidth();
+    UiRect& field = Object().GetRect();
+    if (widestWidth > 0) {
+        // A text that outgrows the field widens it first, as far as it may, and keeps the margins that it has at rest.
+        const float margins = field.Size().x - label->Object().GetRect().Size().x;
+        const float wanted = std::max(reach.ink, reach.caret + caretHalf) + margins;
+        const float width = std::clamp(wanted, narrowestWidth, std::max(narrowestWidth, widestWidth));
+        if (width != field.Size().x) {
+            const Vec2 min = field.OffsetMin();
+            const float anchored = field.Size().x - field.SizeDelta().x;
+            field.SetOffsets(min, {min.x + width - anchored, field.OffsetMax().y});
+        }
+    }
+    // Then it is set smaller, as far as it may, to show whole where it is seen.
+    float scale = 1;
+    const float room = View().size.x;
+    if (reach.ink > room) scale = std::min(scale, room / reach.ink);
+    if (reach.caret > 0 && reach.caret + caretHalf > room) scale = std::min(scale, (room - caretHalf) / reach.caret);
+    label->fontSize = minFontSize > 0 ? std::max(fontSize * scale, std::min(minFontSize, fontSize)) : fontSize;
+}
+
+Rect InputField::RestBox() const {
+    const SceneObject& text = label->Object();
+    const UiRect& rect = text.GetRect();
+    const float shift = rect.AnchoredPosition().x - restX;
+    return {Vec2(text.LocalPosition()) - Vec2(shift, 0) + rect.LocalRect().min, rect.Size()};
+}
+
+Rect InputField::View() const {
+    const SceneObject* parent = label->Object().Parent();
+    const RectMask* mask = parent ? parent->TryGet<RectMask>() : nullptr;
+    return mask ? Inset(parent->GetRect().LocalRect(), mask->padding) : RestBox();
+}
+
+InputField::Reach InputField::ReachOfText() const {
+    TextFormat format = *label;
+    format.fontSize = fontSize;
+    const TextLayout& layout = measure.Get(value, format, label->Object().GetRect().Size());
+    if (layout.glyphs.empty()) return {};
+    const TextLayout::Glyph& last = layout.glyphs.back();
+    const std::optional<Rect> ink = InkOf(layout, *label);
+    const float left = ink ? ink->min.x : 0;
+    return {ink ? ink->size.x : 0, last.pen.x + last.advance - left};
+}
+
+float InputField::CaretHalfWidth() const {
+    return caretBar ? caretBar->GetRect().Size().x / 2 : 0;
 }
 
 }  // namespace Daub

@@ -84,6 +84,30 @@ void LeaderboardsElementPlayer::Animate(int newRank, int newScore, float time, E
         .Unscaled();
 }
 
+void LeaderboardsElementPlayer::LateUpdate() {
+    if (!scoreText) return;
+    const SceneObject& player = Object().Child("Player");
+    auto& field = player.Child<InputField>("NameField");
+    SceneObject& button = field.Object().Child("RenameButton");
+    // In the space of the row's middle part.
+    const auto inPlayer = [&player](const SceneObject& object, Vec2 point) {
+        return player.ToLocal(object.ToWorld(Vec3(point, 0))).x;
+    };
+    const auto rightOf = [&inPlayer](const SceneObject& object) {
+        return inPlayer(object, object.GetRect().LocalRect().Max());
+    };
+    const SceneObject& score = scoreText->Object();
+    const std::optional<Rect> scoreInk = InkOf(scoreText->Layout(), *scoreText);
+    const float scoreLeft =
+        scoreInk ? inPlayer(score, score.GetRect().LocalRect().min + scoreInk->min) : rightOf(score);
+    const float fieldLeft = inPlayer(field.Object(), field.Object().GetRect().LocalRect().min);
+    const float room = scoreLeft - scoreGap - fieldLeft;
+    const float buttonRoom = room - (rightOf(button.Child("Icon")) - rightOf(field.Object()));
+    const bool buttonFits = field.WidthFor(field.minFontSize) <= buttonRoom;
+    field.SetWidestWidth(buttonFits ? buttonRoom : room);
+    button.SetActive(buttonFits);
+}
+
 void LeaderboardsElementPlayer::StopAnimating() const {
     Tweens::Kill(*this);
     Object().SetLocalScale(1);

@@ -24,16 +24,21 @@ protected:
     // As shown.
     int setRank = 0;
     int setScore = 0;
+    Ref<Text> scoreText;
 
 private:
     Ref<Text> rankText;
-    Ref<Text> scoreText;
     Ref<Text> nameText;
     Ref<Image> flag;
 };
 
+// The name's field widens into the room that the score leaves it, with the rename button at its right end. The button
+// makes way for a name that needs its room too; the field itself still takes a tap.
 class LeaderboardsElementPlayer final : public LeaderboardsElementBase {
 public:
+    // Kept clear between the score and the field or the button.
+    float scoreGap = 0;
+
     void Init(int rank, int score, const std::string& name, const Sprite& flagSprite) override;
     // Counts to the new figures, and swells while it climbs.
     void Animate(int newRank, int newScore, float time, Ease numberEase);
@@ -42,6 +47,7 @@ public:
     static void OnNameChanged(const std::string& name);
 
 private:
+    void LateUpdate() override;
     void StopAnimating() const;
 };
 

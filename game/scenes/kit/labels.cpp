@@ -7,7 +7,6 @@
 namespace Daub {
 namespace {
 
-constexpr float MIN_FONT_SIZE = 18;
 constexpr float DEFAULT_WIDTH = 480;
 // Leaves room for a size tag or a later change of size.
 constexpr float HEIGHT_IN_EMS = 1.5F;
@@ -34,7 +33,7 @@ constexpr std::array<Look, 8> LOOKS{{
 
 void Apply(const Look& look, Text& label) {
     label.fontSize = look.size;
-    label.minFontSize = MIN_FONT_SIZE;
+    label.minFontSize = Theme::MIN_FONT_SIZE;
     label.color = look.color;
     label.weight = look.weight;
     if (look.outline == 0) return;

@@ -30,6 +30,8 @@ inline constexpr float PANEL_RADIUS = 32;
 inline constexpr float CARD_RADIUS = 20;
 // The ink line around buttons and panels, which matches that of the icons.
 inline constexpr float OUTLINE = 3.5F;
+// No text is set smaller: labels that outgrow their room shrink as far as this.
+inline constexpr float MIN_FONT_SIZE = 18;
 
 // The side of a thing of that colour that is turned from the light: darker, and richer instead of greyer.
 inline Color Shade(Color color) {

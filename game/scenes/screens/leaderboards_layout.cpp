@@ -2,6 +2,7 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "framework/common_ui/leaderboards/leaderboards.h"
 #include "game/scenes/kit/kit.h"
 
@@ -18,6 +19,11 @@ constexpr float RANK_WIDTH = 120;
 // Room for the largest total, 2,147,483,647, and the star after it.
 constexpr float SCORE_WIDTH = 160;
 constexpr float STAR_ROOM = 32;
+constexpr float RENAME_SIZE = 44;
+// From the name field's ends to where its text is seen.
+constexpr float NAME_INSET = 7;
+// Between a long name, or the rename button after it, and the score.
+constexpr float NAME_GAP = 4;
 const Vec2 PANEL_PLACE{0, -84};
 const Vec2 LIST_PLACE{0, -16};
 
@@ -54,22 +60,34 @@ Node PlayerRow() {
     const Node ground = Rounded("Ground", Theme::INK, 15)
                             .Fill({-7, -3, -7, -3})
                             .Child(Rounded("Face", Theme::KEY, 12).Fill(Margin::All(3)));
+    // The button keeps to the field's right end as the field widens. Its blank margin overlaps the field, which takes
+    // the same tap.
+    const Node renameButton = Group("RenameButton", Vec2(RENAME_SIZE), {Icon("Icon", "glyph-pencil", 28, Theme::INK)})
+                                  .AtRight(8 - RENAME_SIZE)
+                                  .Do(Pressable())
+                                  .OnClick(&LeaderboardsElementPlayer::OnRenameClicked);
     const Node field = TextBox("NameField", "Your name", {144, 36})
                            .AtLeft(36)
                            .Do(OnChild("Viewport/Text", FontSize(20)))
                            .Do(OnChild("Viewport/Placeholder", FontSize(20)))
+                           // A long name may come nearer the round ends than a short one lies.
+                           .Do(OnChild("Viewport",
+                                       [](SceneObject& viewport) {
+                                           viewport.Get<RectMask>().padding = {NAME_INSET, 0, NAME_INSET, 0};
+                                       }))
                            .Set<InputField>([](InputField& input) {
                                input.characterLimit = MAX_NAME_LENGTH;
+                               input.minFontSize = Theme::MIN_FONT_SIZE;
                                input.onChanged.Add(&LeaderboardsElementPlayer::OnNameChanged);
-                           });
+                           })
+                           .Child(renameButton);
     // clang-format off
     return RankRow("PlayerRow", ground, {
         Icon("Flag", "glyph-user", 30, Theme::INK).AtLeft(2),
         NameLabel().Inactive(),
         field,
-        Group("RenameButton", Vec2(44), {Icon("Icon", "glyph-pencil", 28, Theme::INK)}).AtRight(0).Do(Pressable())
-            .OnClick(&LeaderboardsElementPlayer::OnRenameClicked),
-    }).Child(Group("Top", Vec2(0)).At(Anchor::TOP, Vec2(0))).At(LIST_PLACE).With<LeaderboardsElementPlayer>();
+    }).Child(Group("Top", Vec2(0)).At(Anchor::TOP, Vec2(0))).At(LIST_PLACE).Set<LeaderboardsElementPlayer>(
+        [](LeaderboardsElementPlayer& row) { row.scoreGap = NAME_GAP; });
     // clang-format on
 }
 

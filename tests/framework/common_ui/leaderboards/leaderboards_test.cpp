@@ -4,10 +4,13 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/screen_mapping.h"
 #include "framework/common_ui/leaderboards/leaderboards_element.h"
 #include "framework/common_ui/leaderboards/leaderboards_manager.h"
 #include "framework/common_ui/leaderboards/leaderboards_name_generator.h"
 #include "framework/core/events/event_manager.h"
+#include "game/scenes/kit/theme.h"
 #include "tests/support/result_test.h"
 
 namespace Daub {
@@ -123,6 +126,174 @@ TEST_F(LeaderboardsTest, EveryListedFlagHasItsPicture) {
     }
     EXPECT_EQ(pictures.size(), Config<LeaderboardsFlagsConfig>().flags.size());
 }
+
+// A shape of the window, and what a notch and a gesture bar take of it.
+struct Format {
+    std::string name;
+    Vec2i size;
+    Margin insets;
+};
+
+void PrintTo(const Format& format, std::ostream* out) {
+    *out << format.name;
+}
+
+// What a label draws of each letter, in pixels from the bottom left, without the pixel of softness around it. A label
+// without an outline or a shadow draws one quad for each letter, in order.
+std::vector<Rect> DrawnLetters(const Text& label) {
+    const ScreenMapping mapping = ScreenMapping::Of(label.Object());
+    UiMesh mesh;
+    mesh.pixelsPerUnit = mapping.PixelsPerUnit();
+    label.BuildMesh(mesh);
+    std::vector<Rect> letters;
+    for (size_t quad = 0; quad + 4 <= mesh.vertices.size(); quad += 4) {
+        Rect letter{mapping.ToScreen(mesh.vertices[quad].position), Vec2(0)};
+        for (size_t corner = 1; corner < 4; ++corner) {
+            letter = Union(letter, {mapping.ToScreen(mesh.vertices[quad + corner].position), Vec2(0)});
+        }
+        letters.push_back(Inset(letter, Margin::All(1)));
+    }
+    return letters;
+}
+
+std::optional<Rect> DrawnInk(const Text& label) {
+    std::optional<Rect> ink;
+    for (const Rect& letter : DrawnLetters(label)) ink = ink ? Union(*ink, letter) : letter;
+    return ink;
+}
+
+// Within what floats keep of a pixel.
+constexpr float SLACK = 0.01F;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    const Rect slack = Inset(outer, Margin::All(-SLACK));
+    return inner.min.x >= slack.min.x && inner.min.y >= slack.min.y && inner.Max().x <= slack.Max().x &&
+           inner.Max().y <= slack.Max().y;
+}
+
+bool Cover(const Rect& a, const Rect& b) {
+    return Overlap(Inset(a, Margin::All(SLACK)), b);
+}
+
+class PlayerNameTest : public LeaderboardsTest {
+protected:
+    static constexpr int LONGEST_NAME = 14;
+
+    // The button may have made way for a long name, but the field itself takes a tap.
+    void Rename(const std::string& name) {
+        Game().TapObject("NameField");
+        std::string keys = "key End\n";
+        for (int i = 0; i < LONGEST_NAME; ++i) keys += "key Backspace\n";
+        Play(keys + "type " + name + "\nwait 0.1");
+    }
+    void Leave() { Play("tap Leaderboards/Panel/Title\nwait 0.1"); }
+
+    // Checks that a name that fits shows whole, and that one too wide for the row shows the letter before the caret
+    // while it is typed and its first letter once it is left; at no size below the game's smallest, and with the
+    // row's parts apart.
+    static void ExpectShown(const std::string& name, bool fits, bool typing) {
+        const std::string when = name + (typing ? " while it is typed" : " once the field is left");
+        const SceneObject& viewport = ObjectView::Require("NameField/Viewport");
+        const Rect view = ScreenMapping::Of(viewport).ToScreen(
+            Inset(viewport.GetRect().LocalRect(), viewport.Get<RectMask>().padding));
+        const Text& label = viewport.Child<Text>("Text");
+        ASSERT_EQ(label.text, name);
+        const std::vector<Rect> letters = DrawnLetters(label);
+        ASSERT_FALSE(letters.empty()) << when;
+        if (fits) {
+            const Rect ink = *DrawnInk(label);
+            EXPECT_TRUE(Inside(ink, view))
+                << when << ": ink " << ink.min.x << ".." << ink.Max().x << " in " << view.min.x << ".." << view.Max().x;
+        } else {
+            EXPECT_TRUE(Inside(typing ? letters.back() : letters.front(), view)) << when;
+        }
+        if (typing) EXPECT_TRUE(Inside(ObjectView::ScreenRect(viewport.Child("Caret")), view)) << when;
+        for (const TextLayout::Glyph& glyph : label.Layout().glyphs) {
+            EXPECT_GE(glyph.size, Theme::MIN_FONT_SIZE - SLACK) << when;
+        }
+        ExpectApart(when);
+    }
+
+    static void ExpectApart(const std::string& when) {
+        const Rect field = ObjectView::ScreenRect(ObjectView::Require("PlayerRow/NameField"));
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (const char* path : {"PlayerRow/Rank/Text", "PlayerRow/Score/Group/Text"}) {
+            if (const auto ink = DrawnInk(ObjectView::Require(path).Get<Text>())) parts.emplace_back(path, *ink);
+        }
+        for (const char* path : {"PlayerRow/Flag", "PlayerRow/Score/Group/Icon/Graphic"}) {
+            parts.emplace_back(path, ObjectView::ScreenRect(ObjectView::Require(path)));
+        }
+        std::optional<Rect> button;
+        if (ObjectView::IsShown("PlayerRow/RenameButton")) {
+            button = ObjectView::ScreenRect(ObjectView::Require("PlayerRow/RenameButton/Icon"));
+            EXPECT_FALSE(Cover(*button, field)) << when;
+        }
+        for (const auto& [path, rect] : parts) {
+            EXPECT_FALSE(Cover(rect, field)) << when << ": the field covers " << path;
+            if (button) EXPECT_FALSE(Cover(rect, *button)) << when << ": the rename button covers " << path;
+        }
+    }
+};
+
+TEST_F(PlayerNameTest, BesideTheLargestScoreALongNameKeepsItsCaretInViewAndClearOfTheScore) {
+    AddScore(INT_MAX);
+    AddScore(5);
+    Restart();
+    OpenPanel();
+    Play("wait 1");
+    const std::string name = "WWWWWWWWWWWWWW";
+    Rename(name);
+    ExpectShown(name, false, true);
+    Leave();
+    ExpectShown(name, false, false);
+}
+
+// After a first win, as a new player, in each of the shapes that the window keeps.
+class PlayerNameFormatTest : public PlayerNameTest, public testing::WithParamInterface<Format> {
+protected:
+    PlayerNameFormatTest() {
+        options.size = GetParam().size;
+        options.safeInsets = GetParam().insets;
+    }
+};
+
+TEST_P(PlayerNameFormatTest, ANameOfTheWidestLettersShowsWholeInTheField) {
+    OpenPanel();
+    Play("wait 1");
+    const Rect shortField = ObjectView::ScreenRect(ObjectView::Require("NameField"));
+    ExpectApart("at first");
+    const std::pair<std::string, bool> cases[] = {
+        // The widest letters of the game's typeface, of the faces that stand in for it, and accents over capitals. The
+        // emoji comes from DejaVu Sans, which fontconfig brings.
+        {"WWWWWWWWWWWWWW", true},
+        {"ŴMŴMŴMŴMŴMŴMŴM", true},
+        {"ＷＷＷＷＷＷＷＷＷＷＷＷＷＷ", true},
+        {"ШЖШЖШЖШЖШЖШЖШЖ", true},
+        {"ÀÉÎÕÜŴŶÀÉÎÕÜŴŶ", true},
+        {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀", true},
+        {"YoMaximilian-A", true},
+        // Over one and a half ems each, wider than any room that the row has.
+        {"ǱǱǱǱǱǱǱǱǱǱǱǱǱǱ", false},
+    };
+    for (const auto& [name, fits] : cases) {
+        Rename(name);
+        ExpectShown(name, fits, true);
+        Leave();
+        ExpectShown(name, fits, false);
+    }
+
+    // A short name has the field and the button as they were laid out.
+    Rename("Yo");
+    Leave();
+    EXPECT_EQ(ObjectView::ScreenRect(ObjectView::Require("NameField")), shortField);
+    EXPECT_TRUE(IsShown("PlayerRow/RenameButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PlayerNameFormatTest,
+                         testing::Values(Format{"9x16", {540, 960}, {}}, Format{"9x18", {540, 1080}, {}},
+                                         Format{"9x19_5", {540, 1170}, {}}, Format{"9x20", {576, 1280}, {}},
+                                         Format{"9x19_5Notched", {540, 1170}, {.top = 82, .bottom = 55}}),
+                         [](const testing::TestParamInfo<Format>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Daub
