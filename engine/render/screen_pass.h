@@ -1,5 +1,5 @@
 // On a camera's object: runs the picture through a shader once that camera and its overlays have been drawn. On the
-// last camera those include the overlays that lie on top of everything.
+// last camera those include the overlays that lie on top of everything, and the pass runs on the resolved picture.
 #pragma once
 
 #include <map>

@@ -261,6 +261,77 @@ TEST_F(RendererTest, AScreenPassChangesThePictureAndAMissingOneIsLoggedOnce) {
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
+// A world and, over it, a camera that draws the UI layer, with a canvas of its own and one on top of everything.
+class GreyPassTest : public RendererTest {
+protected:
+    GreyPassTest() {
+        camera.backgroundColor = BLUE;
+        Square(RED, {-20, 0, 0}, 40).Spawn();
+        Square(GREEN.WithAlpha(0.5F), {20, 20, 0}, 30, Blend::TRANSPARENT).Spawn();
+        Square(GREEN, {10, -25, 50}, 30).OnLayer(Layer::UI).Spawn();
+        Node("Canvas", {Flat(RED.WithAlpha(0.5F), {20, -20}, 30)})
+            .Set<Canvas>([this](Canvas& canvas) { canvas.camera = later; })
+            .Spawn();
+        Node("OnTop", {Flat(Colors::WHITE.WithAlpha(0.5F), {-30, 30}, 20)}).With<Canvas>().Spawn();
+    }
+
+    static Color Grey(Color color) {
+        const float luma = 0.299F * color.r + 0.587F * color.g + 0.114F * color.b;
+        return {luma, luma, luma, 1};
+    }
+    static void AddGrey(Camera& onCamera) {
+        ScreenPass& pass = onCamera.Object().Add<ScreenPass>();
+        pass.shader = "Hidden/GrayscaleEffect";
+        pass.floats["_bwBlend"] = 1;
+    }
+    void RemovePasses() {
+        for (const Camera* each : {&camera, &later}) {
+            if (auto* pass = each->Object().TryGet<ScreenPass>()) each->Object().Remove(*pass);
+        }
+    }
+
+    Camera& later = Node("Later")
+                        .Position({0, 0, -100})
+                        .Set<Camera>([](Camera& ui) {
+                            ui.orthographic = true;
+                            ui.orthographicSize = SIDE / 2.0F;
+                            ui.order = 1;
+                            ui.clearsColor = false;
+                            ui.layers = MaskOf(Layer::UI);
+                        })
+                        .Spawn()
+                        .Get<Camera>();
+};
+
+TEST_F(GreyPassTest, TheLastCamerasPassRunsOnTheResolvedPictureAndGivesTheGreyOfTheColourPicture) {
+    Draw();
+    const Texture colours = picture;
+    const int colourCalls = renderer.DrawCalls();
+    const std::vector<std::string> colourStates = renderer.DrawStatesUsed();
+    AddGrey(later);
+    Draw();
+    // A second frame resolves into the first plain picture again.
+    Draw();
+    EXPECT_EQ(renderer.DrawCalls(), colourCalls + 1);
+    EXPECT_EQ(renderer.DrawStatesUsed(), colourStates) << "what has no hard edges is still drawn on the plain picture";
+    int off = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const Color seen = Textures::PixelAt(picture, {x, y});
+            const Color wanted = Grey(Textures::PixelAt(colours, {x, y}));
+            const Color difference = seen - wanted;
+            const float error = std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b)});
+            if (error <= 1.01F / 255) continue;
+            if (off++ == 0) ADD_FAILURE() << "the first at " << x << ", " << y << " is off by " << error;
+        }
+    }
+    EXPECT_EQ(off, 0) << "pixels further off than a rounding step";
+
+    RemovePasses();
+    Draw();
+    EXPECT_EQ(picture.pixels, colours.pixels);
+}
+
 TEST_F(RendererTest, NamesEachDrawStateOnceInTheOrderOfItsFirstCall) {
     Square(RED, {-30, 0, 0}).Spawn();
     Square(GREEN.WithAlpha(0.5F), {0, 0, 0}, 20, Blend::TRANSPARENT).Spawn();
