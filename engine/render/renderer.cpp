@@ -101,6 +101,14 @@ struct Renderer::Pipeline {
                std::views::filter([&camera](const ScreenPass* pass) { return &pass->Object() == &camera.Object(); });
     }
 
+    // Whether the camera's one pass may be left to the next camera's, which gives the same picture alone.
+    bool LeavesPassTo(const Camera& camera, const Camera& next) const {
+        auto own = PassesOf(camera);
+        auto later = PassesOf(next);
+        return std::ranges::distance(own) == 1 && std::ranges::distance(later) == 1 && own.front()->isProjection &&
+               own.front()->DoesTheSameAs(*later.front());
+    }
+
     // Leaves the finished picture in one of the target's plain ones.
     void DrawCameras() {
         // A camera that clears wipes out the work of those before it.
@@ -116,7 +124,7 @@ struct Renderer::Pipeline {
             const Camera& camera = *scene.cameras[i];
             const bool isLast = i + 1 == scene.cameras.size();
             DrawCamera(camera, isLast);
-            if (isLast) continue;
+            if (isLast || LeavesPassTo(camera, *scene.cameras[i + 1])) continue;
             for (const ScreenPass* pass : PassesOf(camera)) {
                 overlayPass.Paint();
                 painter.DrawScreenPass(*pass, target.Resolve());
