@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <ranges>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -95,6 +96,20 @@ struct Renderer::Pipeline {
         if (adopted == rehearsed.size()) adoption.reset();
     }
 
+    auto PassesOf(const Camera& camera) const {
+        return scene.screenPasses |
+               std::views::filter([&camera](const ScreenPass* pass) { return &pass->Object() == &camera.Object(); });
+    }
+
+    // Whether the camera's one pass may be left to the next camera's, which gives the same picture alone.
+    bool LeavesPassTo(const Camera& camera, const Camera& next) const {
+        auto own = PassesOf(camera);
+        auto later = PassesOf(next);
+        return std::ranges::distance(own) == 1 && std::ranges::distance(later) == 1 && own.front()->isProjection &&
+               own.front()->DoesTheSameAs(*later.front());
+    }
+
+    // Leaves the finished picture in one of the target's plain ones.
     void DrawCameras() {
         // A camera that clears wipes out the work of those before it.
         size_t first = 0;
@@ -105,9 +120,23 @@ struct Renderer::Pipeline {
         painter.Clear(hasBackground ? scene.cameras[first]->backgroundColor : Colors::BLACK);
         // Here and after each world, the device is set to work while the next things are still being gathered.
         glFlush();
-        for (size_t i = first; i < scene.cameras.size(); ++i)
-            DrawCamera(*scene.cameras[i], i + 1 == scene.cameras.size());
+        for (size_t i = first; i < scene.cameras.size(); ++i) {
+            const Camera& camera = *scene.cameras[i];
+            const bool isLast = i + 1 == scene.cameras.size();
+            DrawCamera(camera, isLast);
+            if (isLast || LeavesPassTo(camera, *scene.cameras[i + 1])) continue;
+            for (const ScreenPass* pass : PassesOf(camera)) {
+                overlayPass.Paint();
+                painter.DrawScreenPass(*pass, target.Resolve());
+            }
+        }
         if (scene.cameras.empty()) AddOverlays(nullptr);
+        overlayPass.PaintAndResolve(target);
+        // They come after everything, so they can run on the plain picture, each into the other.
+        if (scene.cameras.empty()) return;
+        for (const ScreenPass* pass : PassesOf(*scene.cameras.back())) {
+            if (painter.CanDraw(*pass)) painter.DrawScreenPass(*pass, target.GoOnOtherPlain());
+        }
     }
 
     // What lies on top of everything belongs to the last camera's picture, so that its passes take that in too.
@@ -122,11 +151,6 @@ struct Renderer::Pipeline {
         glFlush();
         AddOverlays(&camera);
         if (isLast) AddOverlays(nullptr);
-        for (const ScreenPass* pass : scene.screenPasses) {
-            if (&pass->Object() != &camera.Object()) continue;
-            overlayPass.Paint();
-            painter.DrawScreenPass(*pass, target.Resolve());
-        }
     }
 
     void AddOverlays(const Camera* camera) {
@@ -180,7 +204,6 @@ void Renderer::Draw() {
     pipeline->scene.Refresh();
     pipeline->painter.BeginFrame();
     pipeline->DrawCameras();
-    pipeline->overlayPass.PaintAndResolve(pipeline->target);
     // It would cut what is presented too.
     pipeline->painter.RemoveClip();
     pipeline->AdoptRehearsedState();

@@ -1,5 +1,6 @@
-// Draws the scene: every camera in order, each followed by its overlays and its full-screen pass, and then the overlays
-// without a camera. Needs a current GL ES 3 context, and lives within the life of the Engine.
+// Draws the scene: every camera in order, each followed by its overlays and its full-screen passes; the overlays
+// without a camera come before the last camera's passes. Needs a current GL ES 3 context, and lives within the life of
+// the Engine.
 #pragma once
 
 #include <memory>

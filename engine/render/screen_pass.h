@@ -1,5 +1,5 @@
 // On a camera's object: runs the picture through a shader once that camera and its overlays have been drawn. On the
-// last camera those include the overlays that lie on top of everything.
+// last camera those include the overlays that lie on top of everything, and the pass runs on the resolved picture.
 #pragma once
 
 #include <map>
@@ -16,6 +16,13 @@ public:
     std::string shader;
     // The shader's float uniforms by name.
     std::map<std::string, float> floats;
+    // Whether, with these floats, the shader maps each pixel's colour linearly, and so that a second run changes
+    // nothing: grey at full strength does, grey at half strength does not. What a camera draws is laid over the picture
+    // or added to it, which is linear too while no channel goes past full, so such a pass may be left to an equal one
+    // on the next camera: that pass alone gives the same picture.
+    bool isProjection = false;
+
+    bool DoesTheSameAs(const ScreenPass& other) const { return shader == other.shader && floats == other.floats; }
 };
 
 }  // namespace Daub

@@ -191,6 +191,7 @@ void Painter::DrawTriangles(const Mat4& viewProjection, const TriangleBuffer& bu
 void Painter::DrawScreenPass(const ScreenPass& pass, unsigned picture) {
     const Shader* shader = shaders.ForScreenPass(pass.shader);
     if (!shader) return;
+    RemoveClip();
     SetMode(Mode::COVERING);
     glDisable(GL_CULL_FACE);
     shader->Use();

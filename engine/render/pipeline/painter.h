@@ -88,7 +88,9 @@ public:
     void UseInstances(std::span<const MeshInstance> all) { instances = all; }
     void DrawMeshes(const View& view, const MeshBatch& batch, Mode mode);
     void DrawTriangles(const Mat4& viewProjection, const TriangleBuffer& buffer, const TriangleBatch& batch, Mode mode);
+    // A pass whose shader is missing or broken draws nothing.
     void DrawScreenPass(const ScreenPass& pass, unsigned picture);
+    bool CanDraw(const ScreenPass& pass) { return shaders.ForScreenPass(pass.shader) != nullptr; }
     // Sets the device to work on what has been issued, without waiting for it.
     static void Submit();
     void WarmUp(const std::string& shader);

@@ -33,22 +33,29 @@ void RenderTarget::Allocate() {
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer.Id());
     Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
     Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    Allocate(plains[0]);
+}
 
-    glBindTexture(GL_TEXTURE_2D, plainColor.Id());
+void RenderTarget::Allocate(Plain& picture) const {
+    if (picture.size == size) return;
+    picture.size = size;
+    glBindTexture(GL_TEXTURE_2D, picture.color.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, plainFramebuffer.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, plainColor.Id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.color.Id(), 0);
 }
 
 unsigned RenderTarget::Resolve() {
+    current = 0;
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plainFramebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plains[current].framebuffer.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer.Id());
     plain = false;
-    return plainColor.Id();
+    return plains[current].color.Id();
 }
 
 void RenderTarget::ResolveAndGoOnPlain() {
@@ -57,8 +64,16 @@ void RenderTarget::ResolveAndGoOnPlain() {
 }
 
 void RenderTarget::GoOnPlain() {
-    glBindFramebuffer(GL_FRAMEBUFFER, plainFramebuffer.Id());
+    glBindFramebuffer(GL_FRAMEBUFFER, plains[current].framebuffer.Id());
     plain = true;
+}
+
+unsigned RenderTarget::GoOnOtherPlain() {
+    const unsigned picture = plains[current].color.Id();
+    current = 1 - current;
+    Allocate(plains[current]);
+    GoOnPlain();
+    return picture;
 }
 
 void RenderTarget::Present(Vec2i windowSize, Rect area) const {
@@ -69,7 +84,7 @@ void RenderTarget::Present(Vec2i windowSize, Rect area) const {
         glClearColor(BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, plainFramebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plains[current].framebuffer.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
                       max - min == size ? GL_NEAREST : GL_LINEAR);
 }
@@ -79,7 +94,7 @@ Texture RenderTarget::Read() const {
     Texture picture;
     picture.size = size;
     picture.pixels.resize(rowBytes * size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, plainFramebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plains[current].framebuffer.Id());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 
     const auto row = [&](int y) { return picture.pixels.begin() + y * rowBytes; };

@@ -9,6 +9,8 @@ namespace Daub {
 void GrayscaleEffect::Awake() {
     shader = "Hidden/GrayscaleEffect";
     floats["_bwBlend"] = 1;
+    // At full strength, the grey of a grey picture is that picture.
+    isProjection = true;
 }
 
 void GrayscaleEffectManager::Start() {

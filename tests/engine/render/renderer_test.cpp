@@ -261,6 +261,115 @@ TEST_F(RendererTest, AScreenPassChangesThePictureAndAMissingOneIsLoggedOnce) {
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
+// A world and, over it, a camera that draws the UI layer, with a canvas of its own and one on top of everything.
+class GreyPassTest : public RendererTest {
+protected:
+    GreyPassTest() {
+        camera.backgroundColor = BLUE;
+        Square(RED, {-20, 0, 0}, 40).Spawn();
+        Square(GREEN.WithAlpha(0.5F), {20, 20, 0}, 30, Blend::TRANSPARENT).Spawn();
+        Square(GREEN, {10, -25, 50}, 30).OnLayer(Layer::UI).Spawn();
+        Node("Canvas", {Flat(RED.WithAlpha(0.5F), {20, -20}, 30)})
+            .Set<Canvas>([this](Canvas& canvas) { canvas.camera = later; })
+            .Spawn();
+        Node("OnTop", {Flat(Colors::WHITE.WithAlpha(0.5F), {-30, 30}, 20)}).With<Canvas>().Spawn();
+    }
+
+    static Color Grey(Color color, float blend = 1) {
+        const float luma = 0.299F * color.r + 0.587F * color.g + 0.114F * color.b;
+        return color * (1 - blend) + Color{luma, luma, luma, 1} * blend;
+    }
+    static void AddGrey(Camera& onCamera, float blend = 1, bool isProjection = true) {
+        ScreenPass& pass = onCamera.Object().Add<ScreenPass>();
+        pass.shader = "Hidden/GrayscaleEffect";
+        pass.floats["_bwBlend"] = blend;
+        pass.isProjection = isProjection;
+    }
+    void RemovePasses() {
+        for (const Camera* each : {&camera, &later}) {
+            if (auto* pass = each->Object().TryGet<ScreenPass>()) each->Object().Remove(*pass);
+        }
+    }
+
+    Camera& later = Node("Later")
+                        .Position({0, 0, -100})
+                        .Set<Camera>([](Camera& ui) {
+                            ui.orthographic = true;
+                            ui.orthographicSize = SIDE / 2.0F;
+                            ui.order = 1;
+                            ui.clearsColor = false;
+                            ui.layers = MaskOf(Layer::UI);
+                        })
+                        .Spawn()
+                        .Get<Camera>();
+};
+
+// With a grey on each camera, the first camera's is left to the last one's.
+TEST_F(GreyPassTest, GreyIsOnePassOnTheResolvedPictureAndTheGreyOfTheColourPicture) {
+    Draw();
+    const Texture colours = picture;
+    const int colourCalls = renderer.DrawCalls();
+    const std::vector<std::string> colourStates = renderer.DrawStatesUsed();
+    for (const bool onEach : {false, true}) {
+        SCOPED_TRACE(onEach ? "on each camera" : "on the last camera");
+        if (onEach) AddGrey(camera);
+        AddGrey(later);
+        Draw();
+        // A second frame resolves into the first plain picture again.
+        Draw();
+        EXPECT_EQ(renderer.DrawCalls(), colourCalls + 1);
+        EXPECT_EQ(renderer.DrawStatesUsed(), colourStates)
+            << "what has no hard edges is still drawn on the plain picture";
+        int off = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const Color seen = Textures::PixelAt(picture, {x, y});
+                const Color wanted = Grey(Textures::PixelAt(colours, {x, y}));
+                const Color difference = seen - wanted;
+                const float error = std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b)});
+                if (error <= 1.01F / 255) continue;
+                if (off++ == 0) ADD_FAILURE() << "the first at " << x << ", " << y << " is off by " << error;
+            }
+        }
+        EXPECT_EQ(off, 0) << "pixels further off than a rounding step";
+
+        RemovePasses();
+        Draw();
+        EXPECT_EQ(picture.pixels, colours.pixels);
+    }
+}
+
+TEST_F(GreyPassTest, AnEarlierCameraKeepsItsPassUnlessTheNextOneHasAnEqualProjection) {
+    struct Case {
+        const char* name;
+        std::optional<float> earlier;
+        bool earlierIsProjection;
+        std::optional<float> next;
+        int passesDrawn;
+        // How grey the world and the next camera's square come out.
+        float worldGrey;
+        float squareGrey;
+    };
+    const std::vector<Case> cases{
+        {"an equal projection", 1, true, 1, 1, 1, 1},
+        {"not said to be a projection", 1, false, 1, 2, 1, 1},
+        {"other floats", 1, true, 0.5F, 2, 1, 0.5F},
+        {"none on the next camera", 1, true, std::nullopt, 1, 1, 0},
+    };
+    Draw();
+    const int colourCalls = renderer.DrawCalls();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.earlier) AddGrey(camera, *each.earlier, each.earlierIsProjection);
+        if (each.next) AddGrey(later, *each.next, *each.next == 1);
+        Draw();
+        EXPECT_EQ(renderer.DrawCalls(), colourCalls + each.passesDrawn);
+        EXPECT_TRUE(Shows(-30, 0, Grey(RED, each.worldGrey)));
+        EXPECT_TRUE(Shows(10, -35, Grey(GREEN, each.squareGrey)));
+        RemovePasses();
+    }
+}
+
 TEST_F(RendererTest, NamesEachDrawStateOnceInTheOrderOfItsFirstCall) {
     Square(RED, {-30, 0, 0}).Spawn();
     Square(GREEN.WithAlpha(0.5F), {0, 0, 0}, 20, Blend::TRANSPARENT).Spawn();
