@@ -109,7 +109,7 @@ Rect SeenOfTriangle(const Texture* texture, const FlatVertex& a, const FlatVerte
         while (alpha(last) < SEEN_ALPHA) --last;
         // The run's four corners, wherever the map turns them.
         const Rect run = BoundsOf({place(first, y), place(last + 1, y), place(first, y + 1), place(last + 1, y + 1)});
-        ink = ink ? BoundsOf({ink->min, ink->Max(), run.min, run.Max()}) : run;
+        ink = ink ? Union(*ink, run) : run;
     }
     if (!ink) return {};
     return Intersection(*ink, whole);
@@ -128,7 +128,7 @@ std::optional<Rect> SeenOfGraphic(const Graphic& graphic, UiMesh& mesh, const Ca
         const auto vertex = [&](size_t corner) -> const FlatVertex& { return mesh.vertices[mesh.indices[i + corner]]; };
         const Rect triangle = SeenOfTriangle(mesh.texture, vertex(0), vertex(1), vertex(2));
         if (triangle.size.x <= 0 || triangle.size.y <= 0) continue;
-        seen = seen ? BoundsOf({seen->min, seen->Max(), triangle.min, triangle.Max()}) : triangle;
+        seen = seen ? Union(*seen, triangle) : triangle;
     }
     return seen;
 }

@@ -78,11 +78,6 @@ bool IsSeen(const SceneObject& object) {
     return true;
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::min(a.min, b.min);
-    return {min, glm::max(a.Max(), b.Max()) - min};
-}
-
 bool Meets(float aMin, float aMax, float bMin, float bMax) {
     return aMin < bMax && bMin < aMax;
 }

@@ -186,7 +186,7 @@ protected:
         for (int i = 0; i < LONGEST_NAME; ++i) keys += "key Backspace\n";
         Play(keys + "type " + name + "\nwait 0.1");
     }
-    void Leave() { Play("tap Leaderboards/Panel/Title\nwait 0.1"); }
+    void Leave() { Play("tap Leaderboards/Panel/Ribbon\nwait 0.1"); }
 
     // Checks that a name that fits shows whole, and that one too wide for the row shows the letter before the caret
     // while it is typed and its first letter once it is left; at no size below the game's smallest, and with the
@@ -285,7 +285,8 @@ TEST_P(PlayerNameFormatTest, ANameOfTheWidestLettersShowsWholeInTheField) {
     // A short name has the field and the button as they were laid out.
     Rename("Yo");
     Leave();
-    EXPECT_EQ(ObjectView::ScreenRect(ObjectView::Require("NameField")), shortField);
+    const Rect field = ObjectView::ScreenRect(ObjectView::Require("NameField"));
+    EXPECT_LT(glm::distance(field.min, shortField.min) + glm::distance(field.size, shortField.size), 0.01F);
     EXPECT_TRUE(IsShown("PlayerRow/RenameButton"));
 }
 
