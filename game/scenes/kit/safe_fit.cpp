@@ -123,12 +123,19 @@ SafeFit::Fit SafeFit::Solve(const std::vector<Rect>& items, const Room& room) {
 }
 
 void SafeFit::LateUpdate() {
+    // Worked out as the screen begins to be seen, and so at rest, and only then again when anything that it depends on
+    // has changed. The two lists keep their room, so that a frame allocates nothing.
+    if (!IsSeen(Object())) return;
     if (!measured) Measure();
-    Room room = RoomNow();
-    if (hasLastRoom && room == lastRoom) return;
-    Apply(Solve(items, room));
-    lastRoom = std::move(room);
-    hasLastRoom = true;
+    const Display& display = Display::Current();
+    situation.assign({static_cast<float>(display.size.x), static_cast<float>(display.size.y), display.safeInsets.top,
+                      display.safeInsets.bottom, AdBar::HasBanner() ? 1.0F : 0.0F});
+    for (const Ref<SceneObject>& widget : cornerWidgets) {
+        situation.push_back(widget && IsSeen(*widget) ? widget->Position().y : -std::numeric_limits<float>::max());
+    }
+    if (situation == lastSituation) return;
+    std::swap(situation, lastSituation);
+    Apply(Solve(items, RoomNow()));
 }
 
 void SafeFit::Measure() {

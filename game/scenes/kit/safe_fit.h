@@ -4,7 +4,7 @@
 // On a screen: where a corner widget or the strip would meet the screen's content, the content moves down only as far
 // as it must, and shrinks, about its top, only as far as it then has to; elsewhere it stays where its layout puts it.
 // What fills the screen behind it stays, and so does whatever keeps to the safe area by itself. It measures the
-// content once, as built, and works the fit out again whenever the picture's shape, the safe area, the banner or the
+// content once, at rest, and works the fit out again whenever the picture's shape, the safe area, the banner or the
 // corner widgets that are seen change.
 #pragma once
 
@@ -34,7 +34,6 @@ public:
         float stripTop = 0;
         float stripTopWithoutInset = 0;
         std::vector<Rect> corners;
-        bool operator==(const Room&) const = default;
     };
     struct Fit {
         float drop = 0;
@@ -64,8 +63,10 @@ private:
     std::vector<Rect> items;
     std::vector<Ref<SceneObject>> cornerWidgets;
     float contentTop = -std::numeric_limits<float>::max();
-    Room lastRoom;
-    bool hasLastRoom = false;
+    // What the fit was last worked out for: the picture's size, the insets, the banner, and where each corner widget
+    // that is seen stands.
+    std::vector<float> situation;
+    std::vector<float> lastSituation;
 };
 
 }  // namespace Daub
