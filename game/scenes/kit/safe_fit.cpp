@@ -4,8 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include <fmt/core.h>
-
 #include "engine/core/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -114,7 +112,7 @@ SafeFit::Fit SafeFit::Solve(const std::vector<Rect>& items, const Room& room) {
     if (const Fit plain{leastDrop(1), 1}; fits(plain)) return plain;
     float low = MIN_SCALE;
     float high = 1;
-    if (!fits({leastDrop(low), low})) return {leastDrop(low), low};
+    if (const Fit smallest{leastDrop(low), low}; !fits(smallest)) return smallest;
     for (int step = 0; step < SEARCH_STEPS; ++step) {
         const float middle = (low + high) / 2;
         (fits({leastDrop(middle), middle}) ? low : high) = middle;
@@ -180,10 +178,8 @@ SafeFit::Room SafeFit::RoomNow() const {
     const float height = space.GetRect().Size().y;
     const float scale = SafeAreaUiElement::GetCanvasScale(Object());
     const Margin insets = Display::Current().safeInsets;
-    room.top = height / 2;
-    room.bottom = -height / 2;
     room.cornersDrop = insets.top * scale;
-    room.stripTopWithoutInset = room.bottom + (AdBar::HasBanner() ? Theme::AD_BAR_HEIGHT : 0);
+    room.stripTopWithoutInset = -height / 2 + (AdBar::HasBanner() ? Theme::AD_BAR_HEIGHT : 0);
     room.stripTop = room.stripTopWithoutInset + insets.bottom * scale;
     for (const Ref<SceneObject>& widget : cornerWidgets) {
         if (!widget || !IsSeen(*widget)) continue;

@@ -25,9 +25,7 @@ public:
     static constexpr float MIN_SCALE = 0.6F;
 
     struct Room {
-        // In canvas units from the canvas's middle.
-        float top = 0;
-        float bottom = 0;
+        // All in canvas units, and places from the canvas's middle.
         // How far the corner widgets have moved down from where they stand without a notch.
         float cornersDrop = 0;
         // Where the strip's top, or the screen's lower edge, would be without a gesture bar, and is.

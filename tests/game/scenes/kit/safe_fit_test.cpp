@@ -13,7 +13,7 @@ const Rect BUTTON{{-170, -500}, {340, 100}};
 constexpr float BANNER = 64;
 
 SafeFit::Room RoomFor(float top, float bottom, bool banner = true) {
-    SafeFit::Room room{.top = 640, .bottom = -640, .cornersDrop = top};
+    SafeFit::Room room{.cornersDrop = top};
     room.stripTopWithoutInset = -640 + (banner ? BANNER : 0);
     room.stripTop = room.stripTopWithoutInset + bottom;
     room.corners = {{COUNTER.min - Vec2(0, top), COUNTER.size}};
